@@ -1,0 +1,57 @@
+// The one entry both editions' executables use: the platform options, the machine, the front
+// end or the headless machine, the program runner, the screen dump and the exit status.
+//
+//   --dir DIR  --headless  --input FILE  --seed N  --screen-dump FILE  --trace FILE
+//   --no-speech  --mute
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/program.h"
+#include "platform/shared_block.h"
+
+namespace platform {
+
+struct Options {
+    std::filesystem::path dir;
+    bool headless = false;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> screenDump;
+    std::optional<std::filesystem::path> trace;
+    bool noSpeech = false;
+    bool mute = false;
+};
+
+// Returns an error message for a bad command line, or nothing.
+std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& options);
+
+// What a window or terminal installs into the machine while it lives.
+class FrontEnd {
+  public:
+    virtual ~FrontEnd() = default;
+};
+
+struct Edition {
+    std::string title;                  // for messages
+    std::string mainProgram;            // stem started when the executable's own name is no program
+    bool textEdition = false;           // mouse positions of scripts in cells, text-mode screen
+    std::vector<std::string> programs;  // the stems of the edition's programs
+    std::function<std::unique_ptr<SharedBlock>()> makeBlock;
+    // Builds the program with that stem around the machine and the block.
+    std::function<std::unique_ptr<Program>(std::string_view stem, Machine&, SharedBlock&)>
+        makeProgram;
+    // The interactive front end; null while the edition has none.
+    std::function<std::unique_ptr<FrontEnd>(Machine&, const Options&)> makeFrontEnd;
+};
+
+int runEdition(int argc, const char* const* argv, const Edition& edition);
+
+}  // namespace platform

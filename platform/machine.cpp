@@ -1,0 +1,194 @@
+#include "platform/machine.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace platform {
+namespace {
+
+// Polls that may see nothing new before the machine waits for the host; a paced wait
+// polls a few sources between its tick reads and must stay under this.
+constexpr int QuietLimit = 16;
+
+std::unique_ptr<Clock> makeClock(bool virtualClock) {
+    if (virtualClock) return std::make_unique<VirtualClock>();
+    return std::make_unique<RealClock>();
+}
+
+}  // namespace
+
+Machine::Machine(const MachineConfig& config, Trace* trace)
+    : config_(config),
+      clock_(makeClock(config.virtualClock)),
+      virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
+      trace_(trace != nullptr ? trace : &ownTrace_),
+      text_(config.monochrome),
+      dos_(*clock_, trace_),
+      random_(config.seed) {
+    mouse_.setInstalled(config.mouseInstalled);
+    mouse_.setTextMode(true);
+}
+
+Machine::~Machine() = default;
+
+void Machine::poll(PollKind kind) {
+    if (input_ != nullptr) input_->pump(*this);
+    std::uint32_t ticks = clock_->biosTicks();
+    bool changed = inputSerial_ != lastSerial_ || ticks != lastTicks_;
+    quietPolls_ = changed ? 0 : quietPolls_ + 1;
+    // The first look after news is not a spin: a wait that starts right after another one
+    // reads its start tick without losing one.
+    bool clockSpin = kind == PollKind::Clock && lastKind_ == PollKind::Clock && !lastChanged_;
+    lastChanged_ = changed;
+    if (!changed && (clockSpin || quietPolls_ >= QuietLimit)) {
+        present();
+        if (input_ != nullptr) {
+            input_->idle(*this);
+            input_->pump(*this);
+        } else if (virtualClock_ != nullptr) {
+            virtualClock_->advanceToNextTick();
+        } else {
+            auto* real = static_cast<RealClock*>(clock_.get());
+            std::this_thread::sleep_for(std::chrono::duration<double>(real->secondsToNextTick()));
+        }
+        quietPolls_ = 0;
+        lastChanged_ = true;
+    }
+    lastKind_ = kind;
+    lastSerial_ = inputSerial_;
+    lastTicks_ = clock_->biosTicks();
+}
+
+std::uint32_t Machine::biosTicks() {
+    poll(PollKind::Clock);
+    return clock_->biosTicks();
+}
+
+TimeOfDay Machine::timeOfDay() {
+    poll(PollKind::Clock);
+    return clock_->timeOfDay();
+}
+
+Date Machine::date() {
+    return clock_->date();
+}
+
+void Machine::sleepTicks(double ticks) {
+    if (ticks <= 0) return;
+    if (virtualClock_ != nullptr) {
+        virtualClock_->advanceCycles(static_cast<std::uint64_t>(ticks * CyclesPerTick));
+    } else {
+        present();
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(ticks * CyclesPerTick / static_cast<double>(PitHz)));
+    }
+}
+
+bool Machine::keyWaiting() {
+    poll(PollKind::Keyboard);
+    return keyboard_.waiting();
+}
+
+std::optional<Key> Machine::takeKey() {
+    poll(PollKind::Keyboard);
+    return keyboard_.take();
+}
+
+Key Machine::waitKey() {
+    for (;;) {
+        if (auto key = takeKey()) return *key;
+    }
+}
+
+std::uint8_t Machine::shiftFlags() {
+    poll(PollKind::Keyboard);
+    return keyboard_.shiftFlags();
+}
+
+void Machine::mousePosition(int& x, int& y) {
+    poll(PollKind::Mouse);
+    mouse_.position(x, y);
+}
+
+void Machine::mouseLimits(int xMin, int yMin, int xMax, int yMax) {
+    mouse_.limitX(xMin, xMax);
+    mouse_.limitY(yMin, yMax);
+}
+
+int Machine::mousePresses(MouseButton button) {
+    poll(PollKind::Mouse);
+    return mouse_.takePresses(button);
+}
+
+bool Machine::mouseDown(MouseButton button) {
+    poll(PollKind::Mouse);
+    return mouse_.installed() && mouse_.buttonDown(button);
+}
+
+void Machine::setVideoMode(int mode) {
+    text_.setMode(mode);
+    mouse_.setTextMode(text_.isTextMode());
+}
+
+std::vector<std::string> Machine::screenRows() const {
+    if (screenText_ != nullptr && screenText_->active()) return screenText_->textRows();
+    return text_.textRows();
+}
+
+bool Machine::screenContains(std::string_view utf8) const {
+    for (const auto& row : screenRows()) {
+        if (row.find(utf8) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Machine::writeScreenDump(const std::filesystem::path& path) const {
+    std::ofstream out(path, std::ios::out | std::ios::trunc);
+    for (const auto& row : screenRows())
+        out << row << '\n';
+    if (screenText_ != nullptr && screenText_->active()) {
+        screenText_->writePicture(path.string() + ".png");
+    }
+}
+
+void Machine::tone(double hertz, double ticks) {
+    trace_->tone(hertz, ticks);
+    double seconds = ticks * CyclesPerTick / static_cast<double>(PitHz);
+    if (!config_.mute && speaker_ != nullptr) speaker_->tone(hertz, seconds);
+    sleepTicks(ticks);
+}
+
+void Machine::playMusic(std::string_view macro) {
+    trace_->play(macro);
+    double total = 0;
+    for (const Note& note : parseMusic(macro, music_)) {
+        if (note.hertz > 0 && !config_.mute && speaker_ != nullptr)
+            speaker_->tone(note.hertz, note.seconds);
+        total += note.seconds;
+    }
+    // Foreground music holds the program until it has played.
+    if (!music_.background) sleepTicks(total * PitHz / CyclesPerTick);
+}
+
+void Machine::speechControl(std::uint8_t value) {
+    if (speechPresent()) speechEngine_->setControl(value);
+}
+
+void Machine::speechSetVoice(const int (&voice)[4]) {
+    for (int i = 0; i < 4; ++i)
+        voice_[i] = voice[i];
+    if (speechPresent()) speechEngine_->setVoice(voice);
+}
+
+void Machine::speechSay(std::string_view speaker, std::string_view text) {
+    if (!speechPresent() || text.empty()) return;
+    trace_->say(speaker, voice_, text);
+    speechEngine_->say(speaker, text);
+}
+
+void Machine::present() {
+    if (presenter_ != nullptr) presenter_->present(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+// The machine a program runs on: clock, keyboard, mouse driver, text video memory, DOS files,
+// speaker, speech program and the random generator, and the trace of a run. Every read of the
+// clock, keyboard or mouse is a poll: when the program polls again and nothing has changed, the
+// machine waits for the host (next tick or next input) instead of letting the program spin.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/dos.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/speech.h"
+#include "platform/text_video.h"
+#include "platform/trace.h"
+
+namespace platform {
+
+class Machine;
+
+// Where input comes from: a front end or a script.
+class HostInput {
+  public:
+    virtual ~HostInput() = default;
+    // Hands over what has arrived (keys, mouse moves and buttons).
+    virtual void pump(Machine& machine) = 0;
+    // Nothing has changed since the last poll: block until the next tick or host event (real
+    // time), or move virtual time on to the next tick.
+    virtual void idle(Machine& machine) = 0;
+};
+
+// A graphics screen that has text of its own to show (the EGA edition's, later).
+class ScreenText {
+  public:
+    virtual ~ScreenText() = default;
+    virtual bool active() const = 0;
+    virtual std::vector<std::string> textRows() const = 0;
+    // Also writes the picture when the screen has one; returns false when it has none.
+    virtual bool writePicture(const std::filesystem::path& path) const = 0;
+};
+
+// Something to refresh when the machine is about to wait (a window, a terminal).
+class Presenter {
+  public:
+    virtual ~Presenter() = default;
+    virtual void present(const Machine& machine) = 0;
+};
+
+struct MachineConfig {
+    bool virtualClock = true;
+    std::uint64_t seed = 0;
+    bool monochrome = false;
+    bool mouseInstalled = true;
+    bool speechAvailable = true;  // the speech program is loaded
+    bool mute = false;
+    // The EGA the video BIOS reports.
+    bool egaPresent = true;
+    bool egaMonochrome = false;
+    int egaMemoryKb = 256;
+};
+
+enum class PollKind { Clock, Keyboard, Mouse };
+
+class Machine {
+  public:
+    explicit Machine(const MachineConfig& config, Trace* trace = nullptr);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    void setInput(HostInput* input) { input_ = input; }
+    void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+    void setSpeaker(Speaker* speaker) { speaker_ = speaker; }
+    void setSpeechEngine(SpeechEngine* engine) { speechEngine_ = engine; }
+    void setScreenText(ScreenText* screen) { screenText_ = screen; }
+
+    // --- clock (polls) ---
+    std::uint32_t biosTicks();
+    TimeOfDay timeOfDay();
+    Date date();
+    // The real-time clock answers on this machine.
+    bool rtcRunning() const { return true; }
+    std::uint8_t modelByte() const { return 0xFC; }
+    // Waits this many ticks of host time without polling (a tone's length).
+    void sleepTicks(double ticks);
+
+    // --- keyboard (polls) ---
+    bool keyWaiting();
+    std::optional<Key> takeKey();
+    // Blocks until a key is struck.
+    Key waitKey();
+    void flushKeys() { keyboard_.flush(); }
+    std::uint8_t shiftFlags();
+
+    // --- mouse driver (position and buttons are polls) ---
+    int mouseReset() { return mouse_.reset(); }
+    void mouseShow() { mouse_.show(); }
+    void mouseHide() { mouse_.hide(); }
+    void mousePosition(int& x, int& y);
+    void mouseSetPosition(int x, int y) { mouse_.setPosition(x, y); }
+    void mouseLimits(int xMin, int yMin, int xMax, int yMax);
+    int mousePresses(MouseButton button);
+    bool mouseDown(MouseButton button);
+
+    // --- video ---
+    void setVideoMode(int mode);
+    int videoMode() const { return text_.mode(); }
+    TextVideo& textVideo() { return text_; }
+    const TextVideo& textVideo() const { return text_; }
+    // The shown screen's text, rows of UTF-8.
+    std::vector<std::string> screenRows() const;
+    bool screenContains(std::string_view utf8) const;
+    void writeScreenDump(const std::filesystem::path& path) const;
+
+    // --- sound ---
+    void tone(double hertz, double ticks);
+    void playMusic(std::string_view macro);
+
+    // --- speech program ---
+    bool speechPresent() const { return speechEngine_ != nullptr && config_.speechAvailable; }
+    void speechControl(std::uint8_t value);
+    void speechSetVoice(const int (&voice)[4]);
+    void speechSay(std::string_view speaker, std::string_view text);
+
+    // --- the rest ---
+    Dos& dos() { return dos_; }
+    Random& random() { return random_; }
+    Trace& trace() { return *trace_; }
+    Clock& clock() { return *clock_; }
+    VirtualClock* virtualClock() { return virtualClock_; }
+    Keyboard& keyboard() { return keyboard_; }
+    MouseDriver& mouse() { return mouse_; }
+    const MachineConfig& config() const { return config_; }
+
+    // A new program starts (after a chain): its language runtime starts afresh.
+    void programStarted() { music_ = MusicState{}; }
+
+    // For front ends and scripts: input counts as news for the next poll.
+    void inputArrived() { ++inputSerial_; }
+    void present();
+
+  private:
+    void poll(PollKind kind);
+
+    MachineConfig config_;
+    std::unique_ptr<Clock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    Trace ownTrace_;
+    Trace* trace_;
+    Keyboard keyboard_;
+    MouseDriver mouse_;
+    TextVideo text_;
+    Dos dos_;
+    Random random_;
+    MusicState music_;
+    int voice_[4] = {};
+
+    HostInput* input_ = nullptr;
+    Presenter* presenter_ = nullptr;
+    Speaker* speaker_ = nullptr;
+    SpeechEngine* speechEngine_ = nullptr;
+    ScreenText* screenText_ = nullptr;
+
+    // Spin detection.
+    std::uint64_t inputSerial_ = 0;
+    std::uint64_t lastSerial_ = ~std::uint64_t{0};
+    std::uint32_t lastTicks_ = ~std::uint32_t{0};
+    std::optional<PollKind> lastKind_;
+    bool lastChanged_ = true;
+    int quietPolls_ = 0;
+};
+
+}  // namespace platform
