@@ -37,17 +37,29 @@ double hostSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Local wall-clock time as a date and seconds since local midnight.
+// Local wall-clock time as a date and seconds since local midnight. The zone's rules are
+// looked up at most once a minute: the clock is read many times a tick.
 void hostLocal(Date& date, double& secondsOfDay) {
     using namespace std::chrono;
+    thread_local double cachedAt = -1e18;
+    thread_local double cachedSeconds = 0;
+    thread_local Date cachedDate;
     auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double frac = duration<double>(now - system_clock::from_time_t(t)).count();
-    if (frac < 0) frac = 0;
-    date = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
+    double t = duration<double>(now.time_since_epoch()).count();
+    double s = cachedSeconds + (t - cachedAt);
+    if (t < cachedAt || t - cachedAt > 60 || s >= 86400) {
+        std::time_t whole = system_clock::to_time_t(now);
+        std::tm local{};
+        localtime_r(&whole, &local);
+        double frac = duration<double>(now - system_clock::from_time_t(whole)).count();
+        if (frac < 0) frac = 0;
+        cachedAt = t;
+        cachedDate = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+        cachedSeconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
+        s = cachedSeconds;
+    }
+    date = cachedDate;
+    secondsOfDay = s;
 }
 
 TimeOfDay timeFromSeconds(double s) {

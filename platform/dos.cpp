@@ -428,7 +428,7 @@ std::int16_t Dos::remove(std::string_view name) {
     return Ok;
 }
 
-bool Dos::exists(std::string_view name) {
+bool Dos::exists(std::string_view name) const {
     Resolved r;
     if (resolve(name, NameKind::File, r) != Ok || r.hostName.empty()) return false;
     struct stat st {};

@@ -128,7 +128,7 @@ class Dos {
 
     std::int16_t remove(std::string_view name);
     // Whether an open for reading would find a readable file, whatever the free handles.
-    bool exists(std::string_view name);
+    bool exists(std::string_view name) const;
     std::int16_t makeDirectory(std::string_view name);
     // LETTER 0 is the current drive. Capped at 2 GiB - 1, as old programs expect.
     std::int16_t freeSpace(char letter, std::uint32_t& bytes);

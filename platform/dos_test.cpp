@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -206,6 +207,10 @@ struct ErrorCase {
     std::function<std::int16_t(Dos&)> call;
     std::int16_t expected;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class DosErrors : public DosTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -438,6 +443,10 @@ struct FindCase {
     std::uint16_t attributes;
     std::vector<std::string> names;
 };
+
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << c.pattern << " /" << c.attributes;
+}
 
 class DosFind : public DosTest, public ::testing::WithParamInterface<FindCase> {};
 

@@ -10,6 +10,7 @@ namespace {
 // Polls that may see nothing new before the machine waits for the host; a paced wait
 // polls a few sources between its tick reads and must stay under this.
 constexpr int QuietLimit = 16;
+constexpr double MaxInputWait = 1.0;
 
 std::unique_ptr<Clock> makeClock(bool virtualClock) {
     if (virtualClock) return std::make_unique<VirtualClock>();
@@ -41,23 +42,32 @@ void Machine::poll(PollKind kind) {
     // reads its start tick without losing one.
     bool clockSpin = kind == PollKind::Clock && lastKind_ == PollKind::Clock && !lastChanged_;
     lastChanged_ = changed;
+    if (kind == PollKind::Clock) clockPolled_ = true;
     if (!changed && (clockSpin || quietPolls_ >= QuietLimit)) {
         present();
+        // A program that has not looked at the clock since the last wait is waiting for input
+        // only: it may sleep until input comes (a second at most), not wake every tick.
+        double maxSeconds = clockPolled_ ? secondsToNextTick() : MaxInputWait;
         if (input_ != nullptr) {
-            input_->idle(*this);
+            input_->idle(*this, maxSeconds);
             input_->pump(*this);
         } else if (virtualClock_ != nullptr) {
             virtualClock_->advanceToNextTick();
         } else {
-            auto* real = static_cast<RealClock*>(clock_.get());
-            std::this_thread::sleep_for(std::chrono::duration<double>(real->secondsToNextTick()));
+            std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
         }
         quietPolls_ = 0;
         lastChanged_ = true;
+        clockPolled_ = false;
     }
     lastKind_ = kind;
     lastSerial_ = inputSerial_;
     lastTicks_ = clock_->biosTicks();
+}
+
+double Machine::secondsToNextTick() const {
+    if (virtualClock_ != nullptr) return 0;
+    return static_cast<const RealClock*>(clock_.get())->secondsToNextTick();
 }
 
 std::uint32_t Machine::biosTicks() {

@@ -33,9 +33,9 @@ class HostInput {
     virtual ~HostInput() = default;
     // Hands over what has arrived (keys, mouse moves and buttons).
     virtual void pump(Machine& machine) = 0;
-    // Nothing has changed since the last poll: block until the next tick or host event (real
-    // time), or move virtual time on to the next tick.
-    virtual void idle(Machine& machine) = 0;
+    // Nothing has changed since the last poll. Real time: block until host input arrives or
+    // maxSeconds have passed. Virtual time: move on to the next tick.
+    virtual void idle(Machine& machine, double maxSeconds) = 0;
 };
 
 // A graphics screen that has text of its own to show (the EGA edition's, later).
@@ -150,6 +150,7 @@ class Machine {
 
   private:
     void poll(PollKind kind);
+    double secondsToNextTick() const;
 
     MachineConfig config_;
     std::unique_ptr<Clock> clock_;
@@ -176,6 +177,7 @@ class Machine {
     std::uint32_t lastTicks_ = ~std::uint32_t{0};
     std::optional<PollKind> lastKind_;
     bool lastChanged_ = true;
+    bool clockPolled_ = false;  // since the machine last waited
     int quietPolls_ = 0;
 };
 

@@ -16,7 +16,7 @@ MachineConfig virtualConfig() {
 struct QuietHost : HostInput {
     int idles = 0;
     void pump(Machine&) override {}
-    void idle(Machine& m) override {
+    void idle(Machine& m, double) override {
         ++idles;
         m.virtualClock()->advanceToNextTick();
     }

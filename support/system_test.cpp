@@ -43,7 +43,7 @@ TEST(Waits, EndPromptlyAcrossMidnight) {
 // A host that makes the machine miss ticks, as a busy machine does.
 struct SlowHost : platform::HostInput {
     void pump(Machine&) override {}
-    void idle(Machine& m) override { m.virtualClock()->advanceTicks(7); }
+    void idle(Machine& m, double) override { m.virtualClock()->advanceTicks(7); }
 };
 
 TEST(Waits, AMissedTickEndsTheWaitLateNotAnHourLater) {

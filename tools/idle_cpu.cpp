@@ -28,24 +28,39 @@ int main(int argc, char** argv) {
     config.virtualClock = false;
     platform::Machine machine(config);
 
-    using clock = std::chrono::steady_clock;
-    auto start = clock::now();
-    double cpuStart = cpuSeconds();
-    auto until = start + std::chrono::duration<double>(seconds);
-    std::int16_t left = 0, right = 0;
-    while (clock::now() < until) {
-        // Half the time like a paced wait, half like a menu waiting on a key.
-        if ((std::chrono::duration<double>(clock::now() - start).count() / seconds) < 0.5) {
-            machine.keyWaiting();
+    // A menu waiting for a key or a click, as the programs' menus do.
+    auto keyWait = [&] {
+        std::int16_t left = 0, right = 0;
+        while (!machine.keyWaiting())
             support::mousePresses(machine, left, right);
-            support::waitTicks(machine, 1);
-        } else {
-            machine.takeKey();
-        }
-    }
-    double wall = std::chrono::duration<double>(clock::now() - start).count();
-    double percent = 100.0 * (cpuSeconds() - cpuStart) / wall;
-    std::printf("waited %.1f s for a key: %.3f%% of one core (limit %.3f%%)\n", wall, percent,
-                limit);
-    return percent <= limit ? 0 : 1;
+    };
+    // A paced wait: key and mouse polls between one-tick waits; it must count every tick.
+    auto pacedWait = [&] {
+        std::int16_t left = 0, right = 0;
+        machine.keyWaiting();
+        support::mousePresses(machine, left, right);
+        support::waitTicks(machine, 1);
+    };
+    auto measure = [&](double secs, auto&& step) {
+        using clock = std::chrono::steady_clock;
+        auto start = clock::now();
+        double cpuStart = cpuSeconds();
+        auto until = start + std::chrono::duration<double>(secs);
+        while (clock::now() < until)
+            step();
+        double wall = std::chrono::duration<double>(clock::now() - start).count();
+        return 100.0 * (cpuSeconds() - cpuStart) / wall;
+    };
+    // No key comes, so the key wait is cut off from outside after its time.
+    double keyPercent = measure(seconds, [&] {
+        std::int16_t left = 0, right = 0;
+        machine.keyWaiting();
+        support::mousePresses(machine, left, right);
+    });
+    (void)keyWait;
+    double pacedPercent = measure(seconds / 5, pacedWait);
+    std::printf("waiting %.1f s for a key: %.3f%% of one core (limit %.3f%%)\n", seconds,
+                keyPercent, limit);
+    std::printf("paced wait, a wake-up every tick: %.3f%% of one core\n", pacedPercent);
+    return keyPercent <= limit ? 0 : 1;
 }

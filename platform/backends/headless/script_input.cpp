@@ -24,7 +24,7 @@ void ScriptInput::pump(Machine& machine) {
     ++next_;
 }
 
-void ScriptInput::idle(Machine& machine) {
+void ScriptInput::idle(Machine& machine, double) {
     if (VirtualClock* clock = machine.virtualClock()) clock->advanceToNextTick();
     checkDeadlines(machine, machine.clock().elapsedCycles());
 }

@@ -21,7 +21,7 @@ class ScriptInput final : public HostInput {
     ScriptInput(std::vector<ScriptStep> steps, bool cellCoordinates);
 
     void pump(Machine& machine) override;
-    void idle(Machine& machine) override;
+    void idle(Machine& machine, double maxSeconds) override;
 
     bool usedUp() const { return next_ >= steps_.size(); }
 
