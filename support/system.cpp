@@ -180,6 +180,11 @@ void dosFileSize(Machine& machine, std::int16_t handle, std::array<std::uint16_t
     dos.seek(handle, 0, static_cast<std::int32_t>(here), back);
 }
 
+std::int32_t fileSizeToNumber(const std::array<std::uint16_t, 2>& fileLength) {
+    return static_cast<std::int32_t>(std::uint32_t{fileLength[0]} | std::uint32_t{fileLength[1]}
+                                                                        << 16);
+}
+
 void flushKeyboard(Machine& machine) {
     while (machine.keyWaiting())
         machine.takeKey();

@@ -55,6 +55,8 @@ void dosSeekRecord(Machine& machine, std::int16_t handle, std::int16_t recordLen
                    std::int16_t recordNumber);
 // The length as two 16-bit words, low word first.
 void dosFileSize(Machine& machine, std::int16_t handle, std::array<std::uint16_t, 2>& fileLength);
+// Those two words as one number, the 32 bits read as signed.
+std::int32_t fileSizeToNumber(const std::array<std::uint16_t, 2>& fileLength);
 
 // --- keyboard ---
 void flushKeyboard(Machine& machine);

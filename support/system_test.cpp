@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace support {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(Files, RecordsSeekAndReadShortAtTheEnd) {
     std::array<std::uint16_t, 2> length{};
     dosSeekRecord(machine, handle, 2061, 1);
     dosFileSize(machine, handle, length);
-    EXPECT_EQ(length[0] + 65536 * length[1], 3 * 2061 + 100);
+    EXPECT_EQ(fileSizeToNumber(length), 3 * 2061 + 100);
     dosRead(machine, handle, card, 10, got, error);
     EXPECT_EQ(card[0], 0);  // the size was taken without moving the position
     dosClose(machine, handle);
@@ -239,6 +240,12 @@ TEST_F(Files, RecordFiftyFourOfACardFileIsWhereTheBacksStart) {
     dosFileSize(machine, handle, length);
     EXPECT_EQ(length[0] + 65536 * length[1], 54 * 2061);
     dosClose(machine, handle);
+}
+
+TEST(FileSize, TwoWordsMakeASignedNumber) {
+    EXPECT_EQ(fileSizeToNumber({0x0D2D, 0x0001}), 0x10D2D);
+    EXPECT_EQ(fileSizeToNumber({0xFFFF, 0x0000}), 65535);
+    EXPECT_EQ(fileSizeToNumber({0x0000, 0x8000}), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(Keyboard, FlushEmptiesTheBuffer) {
