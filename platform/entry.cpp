@@ -156,7 +156,7 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
         message = end.message;
     }
     if (!message.empty()) std::cerr << edition.title << ": " << message << "\n";
-    if (options.screenDump) machine.writeScreenDump(*options.screenDump);
+    if (options.screenDump) machine.writeScreenDump(*options.screenDump, !edition.textEdition);
     machine.present();
     frontEnd.reset();
     machine.trace().end(status);

@@ -1,5 +1,9 @@
 #include "platform/machine.h"
 
+#include "platform/backends/headless/png_file.h"
+#include "platform/text_render.h"
+
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -138,12 +142,100 @@ bool Machine::mouseDown(MouseButton button) {
 
 void Machine::setVideoMode(int mode) {
     text_.setMode(mode);
+    if (mode == EgaMode) ega_.setMode();
     mouse_.setTextMode(text_.isTextMode());
 }
 
+void Machine::locate(int row, int column) {
+    if (egaMode()) {
+        ega_.locate(row, column);
+    } else {
+        text_.setCursor(0, std::clamp(row, 1, TextVideo::Rows) - 1,
+                        std::clamp(column, 1, TextVideo::Columns) - 1);
+    }
+}
+
+void Machine::newLine() {
+    if (egaMode()) {
+        ega_.newLine();
+        return;
+    }
+    TextVideo::Cursor c = text_.cursor(0);
+    if (c.row + 1 < TextVideo::Rows) {
+        text_.setCursor(0, c.row + 1, 0);
+        return;
+    }
+    // Scroll page 0 up a row.
+    std::uint8_t* cells = text_.page(0);
+    constexpr int rowBytes = TextVideo::Columns * 2;
+    for (int i = 0; i < (TextVideo::Rows - 1) * rowBytes; ++i) {
+        text_.poke(text_.segment(), static_cast<std::uint32_t>(i), cells[i + rowBytes]);
+    }
+    for (int col = 0; col < TextVideo::Columns; ++col) {
+        auto at = static_cast<std::uint32_t>((TextVideo::Rows - 1) * rowBytes + col * 2);
+        text_.poke(text_.segment(), at, ' ');
+        text_.poke(text_.segment(), at + 1, textAttribute_);
+    }
+    text_.setCursor(0, TextVideo::Rows - 1, 0);
+}
+
+void Machine::print(std::string_view text) {
+    if (egaMode()) {
+        ega_.print(text);
+        return;
+    }
+    for (char ch : text) {
+        TextVideo::Cursor c = text_.cursor(0);
+        auto at = static_cast<std::uint32_t>((c.row * TextVideo::Columns + c.column) * 2);
+        text_.poke(text_.segment(), at, static_cast<std::uint8_t>(ch));
+        text_.poke(text_.segment(), at + 1, textAttribute_);
+        if (c.column + 1 < TextVideo::Columns) {
+            text_.setCursor(0, c.row, c.column + 1);
+        } else {
+            newLine();
+        }
+    }
+}
+
+std::string Machine::inputLine(std::size_t maxLength) {
+    std::string line;
+    auto cursorAt = [&] {
+        int row = egaMode() ? ega_.cursorRow() : text_.cursor(0).row + 1;
+        int column = egaMode() ? ega_.cursorColumn() : text_.cursor(0).column + 1;
+        return std::pair{row, column};
+    };
+    for (;;) {
+        auto [row, column] = cursorAt();
+        print("_");
+        locate(row, column);
+        Key key = waitKey();
+        print(" ");
+        locate(row, column);
+        if (key.ascii == 0x0D) {
+            newLine();
+            return line;
+        }
+        if (key.ascii == 0x08) {
+            if (line.empty()) continue;
+            line.pop_back();
+            if (column > 1) {
+                locate(row, column - 1);
+            } else if (row > 1) {
+                locate(row - 1, TextVideo::Columns);
+            }
+            auto [r, c] = cursorAt();
+            print(" ");
+            locate(r, c);
+            continue;
+        }
+        if (key.ascii < 0x20 || line.size() >= maxLength) continue;
+        line += static_cast<char>(key.ascii);
+        print(std::string(1, static_cast<char>(key.ascii)));
+    }
+}
+
 std::vector<std::string> Machine::screenRows() const {
-    if (screenText_ != nullptr && screenText_->active()) return screenText_->textRows();
-    return text_.textRows();
+    return egaMode() ? ega_.textRows() : text_.textRows();
 }
 
 bool Machine::screenContains(std::string_view utf8) const {
@@ -153,13 +245,14 @@ bool Machine::screenContains(std::string_view utf8) const {
     return false;
 }
 
-void Machine::writeScreenDump(const std::filesystem::path& path) const {
+void Machine::writeScreenDump(const std::filesystem::path& path, bool withPicture) const {
     std::ofstream out(path, std::ios::out | std::ios::trunc);
     for (const auto& row : screenRows())
         out << row << '\n';
-    if (screenText_ != nullptr && screenText_->active()) {
-        screenText_->writePicture(path.string() + ".png");
-    }
+    if (!withPicture) return;
+    // Before the graphics mode is set the EGA shows the text page, 8x14 cells at 640x350.
+    writePng(path.string() + ".png", EgaScreen::Width, EgaScreen::Height,
+             egaMode() ? ega_.shownRgb() : renderTextPage(text_));
 }
 
 void Machine::tone(double hertz, double ticks) {

@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "platform/dos.h"
+#include "platform/ega_screen.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
@@ -36,16 +37,6 @@ class HostInput {
     // Nothing has changed since the last poll. Real time: block until host input arrives or
     // maxSeconds have passed. Virtual time: move on to the next tick.
     virtual void idle(Machine& machine, double maxSeconds) = 0;
-};
-
-// A graphics screen that has text of its own to show (the EGA edition's, later).
-class ScreenText {
-  public:
-    virtual ~ScreenText() = default;
-    virtual bool active() const = 0;
-    virtual std::vector<std::string> textRows() const = 0;
-    // Also writes the picture when the screen has one; returns false when it has none.
-    virtual bool writePicture(const std::filesystem::path& path) const = 0;
 };
 
 // Something to refresh when the machine is about to wait (a window, a terminal).
@@ -81,7 +72,6 @@ class Machine {
     void setPresenter(Presenter* presenter) { presenter_ = presenter; }
     void setSpeaker(Speaker* speaker) { speaker_ = speaker; }
     void setSpeechEngine(SpeechEngine* engine) { speechEngine_ = engine; }
-    void setScreenText(ScreenText* screen) { screenText_ = screen; }
 
     // --- clock (polls) ---
     std::uint32_t biosTicks();
@@ -112,14 +102,28 @@ class Machine {
     bool mouseDown(MouseButton button);
 
     // --- video ---
+    static constexpr int EgaMode = 0x10;  // 640x350, 16 colours
     void setVideoMode(int mode);
     int videoMode() const { return text_.mode(); }
+    bool egaMode() const { return text_.mode() == EgaMode; }
     TextVideo& textVideo() { return text_; }
     const TextVideo& textVideo() const { return text_; }
-    // The shown screen's text, rows of UTF-8.
+    EgaScreen& ega() { return ega_; }
+    const EgaScreen& ega() const { return ega_; }
+    // The language's PRINT and LOCATE: over the graphics in the EGA mode; in a text mode into
+    // video memory page 0 at the BIOS cursor, in the text attribute, scrolling at the bottom.
+    void print(std::string_view text);
+    void newLine();
+    void locate(int row, int column);
+    void setTextAttribute(std::uint8_t attribute) { textAttribute_ = attribute; }
+    // LINE INPUT: typed characters are echoed at the cursor, Backspace takes the last one back,
+    // Enter ends the line (and the cursor goes to the next row).
+    std::string inputLine(std::size_t maxLength = 255);
+    // The shown screen's text, rows of UTF-8 (in the EGA mode, the text printed over it).
     std::vector<std::string> screenRows() const;
     bool screenContains(std::string_view utf8) const;
-    void writeScreenDump(const std::filesystem::path& path) const;
+    // The text rows; with a picture, also the shown screen as PATH.png (the EGA edition's).
+    void writeScreenDump(const std::filesystem::path& path, bool withPicture) const;
 
     // --- sound ---
     void tone(double hertz, double ticks);
@@ -140,6 +144,8 @@ class Machine {
     Keyboard& keyboard() { return keyboard_; }
     MouseDriver& mouse() { return mouse_; }
     const MachineConfig& config() const { return config_; }
+    // A front end that finds no display takes the EGA away.
+    void setEgaPresent(bool present) { config_.egaPresent = present; }
 
     // A new program starts (after a chain): its language runtime starts afresh.
     void programStarted() { music_ = MusicState{}; }
@@ -160,16 +166,17 @@ class Machine {
     Keyboard keyboard_;
     MouseDriver mouse_;
     TextVideo text_;
+    EgaScreen ega_;
     Dos dos_;
     Random random_;
     MusicState music_;
     int voice_[4] = {};
+    std::uint8_t textAttribute_ = 0x07;
 
     HostInput* input_ = nullptr;
     Presenter* presenter_ = nullptr;
     Speaker* speaker_ = nullptr;
     SpeechEngine* speechEngine_ = nullptr;
-    ScreenText* screenText_ = nullptr;
 
     // Spin detection.
     std::uint64_t inputSerial_ = 0;

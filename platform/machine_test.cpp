@@ -133,3 +133,37 @@ TEST(MachineVideo, TextModesSwitchTheMouseScreenAndClearThePages) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(MachineText, LineInputEchoesAndTakesBackspace) {
+    for (bool ega : {false, true}) {
+        Machine m(virtualConfig());
+        if (ega) m.setVideoMode(Machine::EgaMode);
+        m.locate(23, 25);
+        m.print("Name? ");
+        for (const char* k : {"Z", "u", "Backspace", "o", "Esc", "Left", "e", "Enter"}) {
+            m.keyboard().push(*keyForName(k));
+        }
+        EXPECT_EQ(m.inputLine(), "Zoe") << ega;
+        EXPECT_EQ(m.screenRows()[22], std::string(24, ' ') + "Name? Zoe") << ega;
+    }
+}
+
+TEST(MachineText, TextModePrintWrapsAndScrolls) {
+    Machine m(virtualConfig());
+    m.locate(25, 79);
+    m.print("ab");  // the last cell of the page filled: it scrolls
+    EXPECT_EQ(m.screenRows()[23], std::string(78, ' ') + "ab");
+    EXPECT_EQ(m.screenRows()[24], "");
+    m.print("c");
+    EXPECT_EQ(m.screenRows()[24], "c");
+    m.setTextAttribute(0x1E);
+    m.locate(1, 1);
+    m.print("X");
+    EXPECT_EQ(m.textVideo().page(0)[1], 0x1E);
+}
+
+}  // namespace
+}  // namespace platform

@@ -72,7 +72,7 @@ bool ScriptInput::apply(Machine& machine, const ScriptStep& step, std::uint64_t 
             return true;
         }
         case ScriptStep::Kind::Snap:
-            machine.writeScreenDump(step.text);
+            machine.writeScreenDump(step.text, !cells_);
             return true;
         case ScriptStep::Kind::Nothing:
             return true;

@@ -1,0 +1,424 @@
+#include "ega/main/ega_program.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/number_format.h"
+#include "platform/program_flow.h"
+#include "support/system.h"
+
+namespace ega::main {
+
+using platform::PutMode;
+using platform::ScreenImage;
+
+namespace {
+
+constexpr int CardRecordLength = 2061;
+
+}  // namespace
+
+std::string respell(std::string line) {
+    for (const Respelling& r : speechRespellings) {
+        auto at = line.find(r.written);
+        if (at != std::string::npos) line.replace(at, std::strlen(r.written), r.spoken);
+    }
+    return line;
+}
+
+int centredColumn(std::size_t length) {
+    return static_cast<int>(std::nearbyint(41.0 - static_cast<double>(length) / 2.0));
+}
+
+std::string formatMoneyText(float amount) {
+    std::string text = "$" + platform::numberString(amount);
+    if (text.size() > 5) text.insert(text.size() - 3, ",");
+    if (text.size() < 10) {
+        auto n = static_cast<std::size_t>(
+            std::nearbyint((10.0 - static_cast<double>(text.size())) / 2.0));
+        text = std::string(n, ' ') + text + std::string(n, ' ');
+    }
+    if (text.size() > 10) text.resize(10);
+    return text;
+}
+
+int hourHandAngle(int hours, int minutes) {
+    return static_cast<int>(std::nearbyint(360.0 - minutes * 0.5 - hours * 30.0));
+}
+
+int minuteHandAngle(int minutes) {
+    return 360 - 6 * minutes;
+}
+
+EgaProgram::EgaProgram(platform::Machine& m, EgaSharedBlock& b)
+    : machine(m), screen(m.ega()), block(b), cardBuffer(2063 * 2), backBuffer(2063 * 2) {}
+
+// --- card images and pictures ---
+
+void EgaProgram::openCardFile() {
+    support::dosOpen(machine, "CDS.IMG", 0, 0, cardFileHandle, fileError);
+    cardFileOpen = fileError == 0;
+    if (!cardFileOpen) {
+        machine.print("Error opening card file " + platform::numberString(fileError));
+        machine.newLine();
+    }
+}
+
+void EgaProgram::closeCardFile() {
+    if (cardFileOpen) support::dosClose(machine, cardFileHandle);
+    cardFileOpen = false;
+}
+
+void EgaProgram::readCardImage() {
+    // Without the card file there is nothing to read: the buffer is emptied so that the card
+    // draws nothing instead of an old picture, and no read goes through a bad handle.
+    if (!cardFileOpen) {
+        std::fill(cardBuffer.begin(), cardBuffer.end(), 0);
+        return;
+    }
+    support::dosSeekRecord(machine, cardFileHandle, CardRecordLength, cardRecord);
+    std::int16_t got = 0;
+    support::dosRead(machine, cardFileHandle, cardBuffer, CardRecordLength, got, fileError);
+}
+
+void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {
+    if (auto image = ScreenImage::decode(buffer)) screen.put(x, y, *image, PutMode::Copy);
+}
+
+void EgaProgram::putCard(int x, int y) {
+    putBuffer(cardBuffer, x, y);
+}
+
+void EgaProgram::putBack(int x, int y) {
+    putBuffer(backBuffer, x, y);
+}
+
+void EgaProgram::loadPicture() {
+    std::string fileName = nameText + ".IMG" + '\0';
+    std::int16_t handle = 0;
+    support::dosOpen(machine, fileName, 0, 0, handle, fileError);
+    if (fileError != 0) {
+        machine.print("Error opening image file" + platform::numberPrinted(fileError));
+    }
+    std::array<std::uint16_t, 2> length{};
+    if (fileError == 0) support::dosFileSize(machine, handle, length);
+    auto pictureSize = static_cast<std::int16_t>(support::fileSizeToNumber(length));
+    pictureBuffer.assign(static_cast<std::size_t>(std::max<int>(pictureSize, 0) + 2) * 2, 0);
+    std::int16_t got = 0;
+    if (fileError == 0)
+        support::dosRead(machine, handle, pictureBuffer, pictureSize, got, fileError);
+    // A picture must be whole and hold exactly one image of the size it announces.
+    bool whole = fileError == 0 && pictureSize > 0;
+    if (whole) {
+        auto image = ScreenImage::decode(
+            std::span(pictureBuffer).first(static_cast<std::size_t>(pictureSize)));
+        whole = image && ScreenImage::encodedSize(image->width, image->height) ==
+                             static_cast<std::size_t>(pictureSize);
+    }
+    if (!whole) {
+        machine.print("Error READING image file");
+        endProgram();
+    }
+    support::dosClose(machine, handle);
+}
+
+void EgaProgram::putPicture(int x, int y) {
+    putBuffer(pictureBuffer, x, y);
+}
+
+// --- chips, stacks, clock, money ---
+
+namespace {
+
+// The four stamped letters of the short name, upright, from the top-left of the first letter;
+// each letter 3 pixels wide and 5 high with a pixel between letters.
+constexpr const char* stampUpright = "r2d4l2u4bd3br1f1bu4br2 d4r2u4br2 r2bl1d4bl1r2bu4br2 d4r2";
+
+std::string upsideDown(std::string_view macro) {
+    std::string out(macro);
+    for (char& c : out) {
+        switch (c) {
+            case 'u':
+                c = 'd';
+                break;
+            case 'd':
+                c = 'u';
+                break;
+            case 'l':
+                c = 'r';
+                break;
+            case 'r':
+                c = 'l';
+                break;
+            case 'e':
+                c = 'g';
+                break;
+            case 'g':
+                c = 'e';
+                break;
+            case 'f':
+                c = 'h';
+                break;
+            case 'h':
+                c = 'f';
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void EgaProgram::drawChip() {
+    int x = spotX, y = spotY;
+    screen.circle(x + 1, y + 1, 18, 8);
+    screen.draw("p8,8");
+    screen.circle(x, y, 18, 2);
+    screen.draw("p0,2");
+    static constexpr const char* outer[] = {"p15 ,7", "p4 ,7", "p1 ,7", "p1 ,7"};
+    static constexpr const char* inner[] = {"p15,7", "p4,7", "p1,7", "p1,7"};
+    if (chipKind >= 0 && chipKind <= 3) {
+        screen.circle(x, y, 18, 7);
+        screen.draw(outer[chipKind]);
+        screen.circle(x, y, 14, 7);
+        screen.draw(inner[chipKind]);
+    }
+    reseedFromTimer();
+    int placement = machine.random().random(5);
+    colour(7);
+    struct Stamp {
+        int dx, dy;
+        bool reversed;
+        int angle;
+    };
+    static constexpr Stamp stamps[] = {
+        {-5, 2, false, 45}, {-5, -2, false, 0}, {5, 2, true, 0},
+        {-2, 5, false, 90}, {6, -1, true, 45},
+    };
+    const Stamp& s = stamps[placement];
+    screen.setPoint(x + s.dx, y + s.dy);
+    std::string letters = s.reversed ? upsideDown(stampUpright) : std::string(stampUpright);
+    if (s.angle != 0) {
+        waitUnits = static_cast<std::int16_t>(s.angle);
+        screen.draw("ta" + std::to_string(waitUnits));
+    }
+    screen.draw(letters);
+    if (s.angle != 0) {
+        waitUnits = 0;
+        screen.draw("ta0");
+    }
+}
+
+void EgaProgram::drawChipStacks() {
+    struct SeatStacks {
+        int x1, y1, x2, y2;  // the area cleared
+        int markerX, markerY;
+        int chips[3][2];  // white, red, blue
+    };
+    static constexpr SeatStacks seats[5] = {
+        {},
+        {6, 45, 95, 103, 6, 45, {{72, 82}, {44, 59}, {26, 87}}},
+        {419, 15, 509, 78, 419, 15, {{445, 33}, {485, 30}, {459, 60}}},
+        {541, 44, 628, 108, 541, 44, {{565, 60}, {569, 90}, {607, 77}}},
+        {488, 300, 620, 332, 400, 300, {{600, 315}, {510, 316}, {555, 316}}},
+    };
+    int s = seatIndex;
+    if (s < 1 || s > 4) return;
+    const SeatStacks& seat = seats[s];
+    float money = block.seatMoney[static_cast<std::size_t>(s)];
+    if (money < 0) {
+        nameText = "mkr";
+        loadPicture();
+        screen.fillBox(seat.x1, seat.y1, seat.x2, seat.y2, 0);
+        // Seat 4's note sits left of its area: clear what it covers, or it leaves pixels behind.
+        if (auto note = ScreenImage::decode(pictureBuffer)) {
+            screen.fillBox(seat.markerX, seat.markerY, seat.markerX + note->width - 1,
+                           seat.markerY + note->height - 1, 0);
+        }
+        putPicture(seat.markerX, seat.markerY);
+        return;
+    }
+    screen.fillBox(seat.x1, seat.y1, seat.x2, seat.y2, 0);
+    float thresholds[3] = {static_cast<float>(block.ante) + 0.0f,
+                           static_cast<float>(block.ante + block.smallBet),
+                           static_cast<float>(block.ante + block.smallBet + block.bigBet)};
+    for (int kind = 0; kind < 3; ++kind) {
+        bool shown = kind == 0 ? money > thresholds[0] : money >= thresholds[kind];
+        if (!shown) continue;
+        int cx = seat.chips[kind][0], cy = seat.chips[kind][1];
+        screen.circle(cx + 2, cy + 2, 18, 8);
+        spotX = static_cast<std::int16_t>(cx);
+        spotY = static_cast<std::int16_t>(cy);
+        chipKind = static_cast<std::int16_t>(kind);
+        drawChip();
+    }
+}
+
+void EgaProgram::drawWallClock() {
+    int x = spotX, y = spotY;
+    nameText = "w";
+    loadPicture();
+    putPicture(x, y);
+    std::int16_t h = 0, m = 0, s = 0, status = 0;
+    support::rtcGetTime(machine, h, m, s, status);
+    int previous = screen.colour();
+    colour(0);
+    screen.pset(x + 53, y + 39, 0);
+    screen.draw("ta" + std::to_string(hourHandAngle(h, m)) + " u9 g2 be2 f2");
+    screen.pset(x + 53, y + 39, 0);
+    screen.draw("ta" + std::to_string(minuteHandAngle(m)) + " u17 g2 be2 f2");
+    waitUnits = 0;
+    screen.draw("ta0");
+    colour(previous);
+}
+
+void EgaProgram::moneyText() {
+    moneyString = formatMoneyText(moneyAmount);
+}
+
+// --- speech line and talking heads ---
+
+void EgaProgram::findSpeechProgram() {
+    speechFound = machine.speechPresent() ? 1 : 0;
+    speechOn = speechFound;
+}
+
+void EgaProgram::sayLine() {
+    if (speechOn == 1 && !lineText.empty()) {
+        for (const VoiceEntry& v : voiceTable) {
+            if (nameText == v.speaker)
+                std::copy(std::begin(v.values), std::end(v.values), voiceValues);
+        }
+        std::string spoken = respell(lineText);
+        machine.speechSetVoice(voiceValues);
+        machine.speechSay(nameText, spoken);
+    } else {
+        printAt(1, 1, std::string(80, ' '));
+        printAt(1, centredColumn(lineText.size()), lineText);
+    }
+    lineText.clear();
+}
+
+namespace {
+
+constexpr int PortraitWidth = 195;
+constexpr int PortraitHeight = 151;
+constexpr int portraitPlaces[5][2] = {{0, 0}, {0, 25}, {215, 15}, {430, 15}, {430, 180}};
+
+}  // namespace
+
+void EgaProgram::opponentSpeaks() {
+    if (lineText.empty()) return;
+    int s = seatIndex;
+    if (s < 1 || s > 4) return;
+    int px = portraitPlaces[s][0], py = portraitPlaces[s][1];
+    backgroundBuffer = screen.capture(px, py, px + PortraitWidth - 1, py + PortraitHeight - 1);
+    const std::string& name = block.seatName[static_cast<std::size_t>(s)];
+    nameText = name == "Jos\x82" ? "Jose" : name;
+    loadPicture();
+    putPicture(px, py);
+    colour(15);
+    nameText = name;
+    if (s == 4 && speechOn == 0) {
+        std::string line = lineText;
+        int column = 53 - static_cast<int>(line.size());
+        printAt(16, column, line);
+        lineText.clear();
+        waitUnits = 48;
+        pacedWait();
+        printAt(16, column, std::string(line.size(), ' '));
+    } else {
+        sayLine();
+    }
+    if (speechOn == 0 && s != 4) {
+        waitUnits = 48;
+        pacedWait();
+    }
+    screen.put(px, py, backgroundBuffer, PutMode::Copy);
+    backgroundBuffer = ScreenImage{};
+    sayLine();
+}
+
+void EgaProgram::dealerSpeaks() {
+    if (lineText.empty()) return;
+    backgroundBuffer = screen.capture(120, 20, 314, 170);
+    nameText = block.dealerName.substr(0, 5);
+    loadPicture();
+    putPicture(120, 20);
+    if (speechOn == 1 && block.dealerName == "Rerarivu Ravod" && !lineText.empty() &&
+        lineText.back() == '?') {
+        lineText.pop_back();
+    }
+    colour(11);
+    nameText = block.dealerName.substr(0, 5);
+    sayLine();
+    if (speechOn == 0) {
+        waitUnits = 48;
+        pacedWait();
+    }
+    screen.put(120, 20, backgroundBuffer, PutMode::Copy);
+    backgroundBuffer = ScreenImage{};
+    sayLine();
+}
+
+void EgaProgram::clickToContinue() {
+    if (speechOn == 0) {
+        printAt(1, 1, std::string(80, ' '));
+        colour(11);
+        printAt(1, centredColumn(lineText.size()), lineText);
+        keyText.clear();
+        leftPresses = 0;
+        for (;;) {
+            support::mousePresses(machine, leftPresses, rightPresses);
+            keyText = inkey();
+            if (leftPresses > 0 || !keyText.empty()) break;
+        }
+        tone(100, 1);
+        printAt(1, 1, std::string(80, ' '));
+        return;
+    }
+    nameText = block.dealerName.substr(0, 5);
+    sayLine();
+}
+
+// --- waits and input ---
+
+void EgaProgram::readMousePosition() {
+    support::mousePosition(machine, mouseX, mouseY);
+}
+
+std::string EgaProgram::inkey() {
+    auto key = machine.takeKey();
+    if (!key) return "";
+    if (key->ascii == 0) return std::string{'\0', static_cast<char>(key->scan)};
+    return std::string(1, static_cast<char>(key->ascii));
+}
+
+// --- the language's own ---
+
+void EgaProgram::printAt(int row, int column, std::string_view text) {
+    machine.locate(row, column);
+    machine.print(text);
+}
+
+double EgaProgram::timer() {
+    return machine.biosTicks() * static_cast<double>(platform::CyclesPerTick) / platform::PitHz;
+}
+
+void EgaProgram::reseedFromTimer() {
+    machine.random().reseed(static_cast<float>(timer()));
+}
+
+void EgaProgram::chain(const std::string& programFile) {
+    closeCardFile();
+    throw platform::ProgramChain{programFile};
+}
+
+void EgaProgram::endProgram() {
+    closeCardFile();
+    throw platform::ProgramEnd{};
+}
+
+}  // namespace ega::main

@@ -1,0 +1,133 @@
+// What every program of the EGA edition holds and shares: the program-wide variables that the
+// shared routines take as inputs and leave results in, and those routines (card images and
+// pictures, chips and stacks, the wall clock, money text, the speech line and talking heads).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ega/main/shared_block.h"
+#include "platform/ega_screen.h"
+#include "platform/machine.h"
+#include "platform/program.h"
+
+namespace ega::main {
+
+struct VoiceEntry {
+    const char* speaker;
+    int values[4];
+};
+
+// The speech program's four voice values per speaker name, as the names are passed.
+constexpr VoiceEntry voiceTable[] = {
+    {"Dorad", {0, 3, 2, 4}},   {"Doda", {0, 4, 5, 3}},  {"Zadi", {0, 3, 3, 4}},
+    {"Reza", {1, 2, 4, 3}},    {"Vudor", {0, 4, 2, 4}}, {"Jose", {0, 3, 4, 3}},
+    {"Jos\x82", {0, 3, 4, 3}}, {"Vadu", {0, 4, 3, 5}},  {"Raro", {0, 3, 2, 4}},
+    {"Zare", {0, 3, 8, 5}},    {"Rerar", {0, 2, 8, 6}}, {"Dadud", {0, 4, 4, 6}},
+};
+
+struct Respelling {
+    const char* written;
+    const char* spoken;
+};
+
+// Applied in this order, each to its first occurrence, only to lines that are spoken.
+constexpr Respelling speechRespellings[] = {
+    {"Jos\x82", "ho say"},
+    {"Dorad", "doe rad"},
+    {"Cut 'em", "cut um "},
+    {"Hold 'em", "hold um "},
+};
+
+std::string respell(std::string line);
+// The column where a line centred on an 80-column row starts: 41 - length / 2, a half going
+// to the even neighbour.
+int centredColumn(std::size_t length);
+// `moneyText`'s formatting: "$" and the number, a comma before the last three characters of
+// a text over 5, padded with blanks on both sides towards 10 and cut to 10.
+std::string formatMoneyText(float amount);
+// The wall clock's hand angles for a time of day.
+int hourHandAngle(int hours, int minutes);
+int minuteHandAngle(int minutes);
+
+// Thrown by a paced wait when the player presses Esc; caught by the program's own main loop.
+struct EscapeFromWait {};
+
+class EgaProgram : public platform::Program {
+  protected:
+    EgaProgram(platform::Machine& machine, EgaSharedBlock& block);
+
+    platform::Machine& machine;
+    platform::EgaScreen& screen;
+    EgaSharedBlock& block;
+
+    // --- program-wide variables of the shared routines ---
+    std::string nameText;
+    std::string lineText;
+    std::string keyText;
+    std::string moneyString;
+    float moneyAmount = 0;
+    std::int16_t waitUnits = 0;
+    std::int16_t spotX = 0;
+    std::int16_t spotY = 0;
+    std::int16_t seatIndex = 0;
+    std::int16_t speechOn = 0;
+    std::int16_t speechFound = 0;
+    std::int16_t leftPresses = 0;
+    std::int16_t rightPresses = 0;
+    std::int16_t mouseX = 0;
+    std::int16_t mouseY = 0;
+    std::int16_t fileError = 0;
+    std::int16_t cardRecord = 0;
+    std::int16_t chipKind = 0;
+    std::int16_t cardFileHandle = 0;
+    bool cardFileOpen = false;
+    int voiceValues[4] = {};
+    std::vector<std::uint8_t> cardBuffer;
+    std::vector<std::uint8_t> backBuffer;
+    std::vector<std::uint8_t> pictureBuffer;
+    platform::ScreenImage backgroundBuffer;
+
+    // --- card images and pictures ---
+    void openCardFile();
+    void closeCardFile();
+    void readCardImage();
+    // Puts the card buffer (or the back buffer) with its top-left corner at the point.
+    void putCard(int x, int y);
+    void putBack(int x, int y);
+    void loadPicture();
+    void putPicture(int x, int y);
+    // --- chips, stacks, clock, money ---
+    void drawChip();
+    void drawChipStacks();
+    void drawWallClock();
+    void moneyText();
+    // --- speech line and talking heads ---
+    void findSpeechProgram();
+    void sayLine();
+    void opponentSpeaks();
+    void dealerSpeaks();
+    void clickToContinue();
+    // --- waits and input ---
+    virtual void pacedWait() = 0;
+    void readMousePosition();
+    // INKEY$: "" when no key, one character, or NUL and the scan code.
+    std::string inkey();
+
+    // --- the language's own ---
+    void printAt(int row, int column, std::string_view text);
+    void colour(int foreground) { screen.setColour(foreground); }
+    void tone(double hertz, double ticks) { machine.tone(hertz, ticks); }
+    // Seconds since midnight, as the language's timer reads them.
+    double timer();
+    void reseedFromTimer();
+    // Ends a chain: the card file is closed first, as every program does before it leaves.
+    [[noreturn]] void chain(const std::string& programFile);
+    [[noreturn]] void endProgram();
+
+  private:
+    void putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y);
+};
+
+}  // namespace ega::main

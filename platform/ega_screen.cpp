@@ -1,0 +1,559 @@
+#include "platform/ega_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array<int, 16> DefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::uint8_t Blank = ' ';
+
+// Up, down, left, right, then the diagonals clockwise from up-right.
+constexpr std::string_view MoveLetters = "UDLREFGH";
+constexpr std::array<int, 8> MoveX = {0, 0, -1, 1, 1, 1, -1, -1};
+constexpr std::array<int, 8> MoveY = {-1, 1, 0, 0, -1, 1, 1, -1};
+
+// A colour value's bits are rgbRGB: the capitals give two thirds of a channel, the others one.
+std::uint32_t egaRgb(int value) {
+    auto channel = [value](int twoThirds, int oneThird) {
+        return 0xAAu * ((value >> twoThirds) & 1) + 0x55u * ((value >> oneThird) & 1);
+    };
+    return channel(2, 5) << 16 | channel(1, 4) << 8 | channel(0, 3);
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// The inclusive rectangle between two corners, cut to the screen; null when nothing is left.
+std::optional<Rect> onScreen(int x1, int y1, int x2, int y2) {
+    Rect r{std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0),
+           std::min(std::max(x1, x2), EgaScreen::Width - 1),
+           std::min(std::max(y1, y2), EgaScreen::Height - 1)};
+    if (r.left > r.right || r.top > r.bottom) return std::nullopt;
+    return r;
+}
+
+int roundToInt(double v) {
+    return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9));
+}
+
+}  // namespace
+
+// --- ScreenImage ---
+
+std::size_t ScreenImage::encodedSize(int width, int height) {
+    return 4 + static_cast<std::size_t>(height) * 4 * ((static_cast<std::size_t>(width) + 7) / 8);
+}
+
+std::vector<std::uint8_t> ScreenImage::encode() const {
+    std::vector<std::uint8_t> out(encodedSize(width, height), 0);
+    out[0] = static_cast<std::uint8_t>(width);
+    out[1] = static_cast<std::uint8_t>(width >> 8);
+    out[2] = static_cast<std::uint8_t>(height);
+    out[3] = static_cast<std::uint8_t>(height >> 8);
+    std::size_t planeBytes = (static_cast<std::size_t>(width) + 7) / 8;
+    for (int y = 0; y < height; ++y) {
+        std::size_t row = 4 + static_cast<std::size_t>(y) * 4 * planeBytes;
+        for (int x = 0; x < width; ++x) {
+            int attribute = pixels.at(static_cast<std::size_t>(y) * width + x);
+            for (int plane = 0; plane < 4; ++plane) {
+                if ((attribute >> plane) & 1)
+                    out[row + plane * planeBytes + x / 8] |=
+                        static_cast<std::uint8_t>(0x80 >> (x % 8));
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<ScreenImage> ScreenImage::decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4) return std::nullopt;
+    ScreenImage image;
+    image.width = bytes[0] | bytes[1] << 8;
+    image.height = bytes[2] | bytes[3] << 8;
+    if (bytes.size() < encodedSize(image.width, image.height)) return std::nullopt;
+    std::size_t planeBytes = (static_cast<std::size_t>(image.width) + 7) / 8;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::size_t row = 4 + static_cast<std::size_t>(y) * 4 * planeBytes;
+        for (int x = 0; x < image.width; ++x) {
+            int attribute = 0;
+            for (int plane = 0; plane < 4; ++plane) {
+                if (bytes[row + plane * planeBytes + x / 8] & (0x80 >> (x % 8)))
+                    attribute |= 1 << plane;
+            }
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                static_cast<std::uint8_t>(attribute);
+        }
+    }
+    return image;
+}
+
+// --- modes, pages, palette ---
+
+EgaScreen::EgaScreen() {
+    for (auto& page : pages_)
+        page.assign(Width * Height, 0);
+    setMode();
+}
+
+void EgaScreen::setMode() {
+    for (int p = 0; p < Pages; ++p) {
+        std::fill(pages_[p].begin(), pages_[p].end(), 0);
+        text_[p].fill(Blank);
+        pageStamp_[p] = ++stamp_;
+    }
+    palette_ = DefaultPalette;
+    colour_ = 15;
+    drawing_ = 0;
+    shown_ = 0;
+    viewStamp_ = ++stamp_;
+    pointX_ = Width / 2;
+    pointY_ = Height / 2;
+    angle_ = 0;
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    wrapPending_ = false;
+}
+
+void EgaScreen::setPages(int drawing, int shown) {
+    if (drawing == 0 || drawing == 1) drawing_ = drawing;
+    if ((shown == 0 || shown == 1) && shown != shown_) {
+        shown_ = shown;
+        viewStamp_ = ++stamp_;
+    }
+}
+
+void EgaScreen::setColour(int foreground) {
+    colour_ = foreground & 15;
+}
+
+void EgaScreen::setBackground(int egaColour) {
+    setPalette(0, egaColour);
+}
+
+void EgaScreen::setPalette(int attribute, int egaColour) {
+    if (attribute < 0 || attribute > 15) return;
+    palette_[attribute] = egaColour & 63;
+    viewStamp_ = ++stamp_;
+}
+
+std::array<std::uint32_t, 16> EgaScreen::rgbPalette() const {
+    std::array<std::uint32_t, 16> rgb{};
+    for (int i = 0; i < 16; ++i)
+        rgb[i] = egaRgb(palette_[i]);
+    return rgb;
+}
+
+void EgaScreen::clear() {
+    std::fill(pages_[drawing_].begin(), pages_[drawing_].end(), 0);
+    text_[drawing_].fill(Blank);
+    touchDrawingPage();
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    wrapPending_ = false;
+}
+
+// --- drawing ---
+
+void EgaScreen::plot(int x, int y, int colour) {
+    if (x < 0 || x >= Width || y < 0 || y >= Height) return;
+    pages_[drawing_][y * Width + x] = static_cast<std::uint8_t>(colour & 15);
+}
+
+int EgaScreen::point(int x, int y) const {
+    if (x < 0 || x >= Width || y < 0 || y >= Height) return 0;
+    return pages_[drawing_][y * Width + x];
+}
+
+void EgaScreen::pset(int x, int y, int colour) {
+    plot(x, y, colour);
+    touchDrawingPage();
+    setPoint(x, y);
+}
+
+int EgaScreen::pointX() const {
+    return roundToInt(pointX_);
+}
+
+int EgaScreen::pointY() const {
+    return roundToInt(pointY_);
+}
+
+void EgaScreen::setPoint(int x, int y) {
+    pointX_ = x;
+    pointY_ = y;
+}
+
+void EgaScreen::line(int x1, int y1, int x2, int y2, int colour) {
+    touchDrawingPage();
+    std::int64_t dx = std::int64_t{x2} - x1;
+    std::int64_t dy = std::int64_t{y2} - y1;
+    bool alongX = std::llabs(dx) >= std::llabs(dy);
+    std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+    if (n == 0) {
+        plot(x1, y1, colour);
+        return;
+    }
+    // Step i of n: the major coordinate moves i, the minor one i x dMinor / n rounded, as
+    // Bresenham's does. Only the steps whose major coordinate is on the screen are walked.
+    std::int64_t major = alongX ? x1 : y1;
+    std::int64_t minor = alongX ? y1 : x1;
+    std::int64_t dMajor = alongX ? dx : dy;
+    std::int64_t dMinor = alongX ? dy : dx;
+    std::int64_t limit = (alongX ? Width : Height) - 1;
+    std::int64_t minorLimit = (alongX ? Height : Width) - 1;
+    std::int64_t first =
+        dMajor > 0 ? std::max<std::int64_t>(0, -major) : std::max<std::int64_t>(0, major - limit);
+    std::int64_t last = dMajor > 0 ? std::min(n, limit - major) : std::min(n, major);
+    std::int64_t step = dMajor > 0 ? 1 : -1;
+    for (std::int64_t i = first; i <= last; ++i) {
+        std::int64_t a = major + step * i;
+        std::int64_t b = minor + floorDiv(2 * i * dMinor + n, 2 * n);
+        if (b < 0 || b > minorLimit) continue;
+        if (alongX)
+            plot(static_cast<int>(a), static_cast<int>(b), colour);
+        else
+            plot(static_cast<int>(b), static_cast<int>(a), colour);
+    }
+}
+
+void EgaScreen::box(int x1, int y1, int x2, int y2, int colour) {
+    line(x1, y1, x2, y1, colour);
+    line(x1, y2, x2, y2, colour);
+    line(x1, y1, x1, y2, colour);
+    line(x2, y1, x2, y2, colour);
+}
+
+void EgaScreen::fillBox(int x1, int y1, int x2, int y2, int colour) {
+    auto r = onScreen(x1, y1, x2, y2);
+    if (!r) return;
+    for (int y = r->top; y <= r->bottom; ++y) {
+        auto row = pages_[drawing_].begin() + y * Width;
+        std::fill(row + r->left, row + r->right + 1, static_cast<std::uint8_t>(colour & 15));
+    }
+    touchDrawingPage();
+    clearCoveredCells(r->left, r->top, r->right, r->bottom);
+}
+
+void EgaScreen::circle(int x, int y, int radius, int colour) {
+    setPoint(x, y);
+    if (radius < 0) return;
+    touchDrawingPage();
+    int ry = roundToInt(radius * Aspect);
+    if (ry == 0) {
+        line(x - radius, y, x + radius, y, colour);
+        return;
+    }
+    // Row dy of a quadrant holds the run where the curve crosses that row's band
+    // [dy - 1/2, dy + 1/2]; each run reaches one column past the row above, so the outline has
+    // no gap a 4-connected paint could leak through.
+    auto across = [&](double band) {
+        if (band <= 0) return radius;
+        if (band >= ry) return 0;
+        return roundToInt(radius * std::sqrt(1.0 - (band / ry) * (band / ry)));
+    };
+    for (int dy = 0; dy <= ry; ++dy) {
+        int outer = across(dy - 0.5);
+        int inner = dy == ry ? 0 : std::min(across(dy + 0.5) + 1, outer);
+        for (int dx = inner; dx <= outer; ++dx) {
+            plot(x + dx, y + dy, colour);
+            plot(x - dx, y + dy, colour);
+            plot(x + dx, y - dy, colour);
+            plot(x - dx, y - dy, colour);
+        }
+    }
+}
+
+void EgaScreen::paint(int x, int y, int paintColour, int borderColour) {
+    paintFrom(x, y, paintColour, borderColour);
+}
+
+void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
+    const Page& page = pages_[drawing_];
+    auto border = [&](int px, int py) { return page[py * Width + px] == (borderColour & 15); };
+    if (x < 0 || x >= Width || y < 0 || y >= Height || border(x, y)) return;
+    touchDrawingPage();
+
+    // Painted pixels may already have had the paint colour, so what has been done is kept
+    // apart from the colours. Seeds are spans' starting pixels, kept on an explicit stack.
+    std::vector<bool> done(Width * Height, false);
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (done[sy * Width + sx] || border(sx, sy)) continue;
+        int left = sx;
+        while (left > 0 && !done[sy * Width + left - 1] && !border(left - 1, sy))
+            --left;
+        int right = sx;
+        while (right < Width - 1 && !done[sy * Width + right + 1] && !border(right + 1, sy))
+            ++right;
+        for (int px = left; px <= right; ++px) {
+            done[sy * Width + px] = true;
+            plot(px, sy, paintColour);
+        }
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= Height) continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                bool open = !done[ny * Width + px] && !border(px, ny);
+                if (open && !inRun) seeds.emplace_back(px, ny);
+                inRun = open;
+            }
+        }
+    }
+}
+
+// --- the drawing macros ---
+
+void EgaScreen::moveBy(double dx, double dy, bool drawing) {
+    if (angle_ != 0) {
+        // Turn as seen on the display, where a pixel is 1 / Aspect times as tall as wide.
+        double a = angle_ * std::numbers::pi / 180.0;
+        double shownY = dy / Aspect;
+        double turnedX = dx * std::cos(a) + shownY * std::sin(a);
+        double turnedY = -dx * std::sin(a) + shownY * std::cos(a);
+        dx = turnedX;
+        dy = turnedY * Aspect;
+    }
+    int fromX = pointX();
+    int fromY = pointY();
+    pointX_ += dx;
+    pointY_ += dy;
+    if (drawing) line(fromX, fromY, pointX(), pointY(), colour_);
+}
+
+void EgaScreen::draw(std::string_view macro) {
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < macro.size() && (macro[i] == ' ' || macro[i] == '\t' || macro[i] == ';'))
+            ++i;
+    };
+    // An optionally signed number; null when there are no digits.
+    auto number = [&]() -> std::optional<int> {
+        skipBlanks();
+        bool negative = false;
+        if (i < macro.size() && (macro[i] == '-' || macro[i] == '+')) negative = macro[i++] == '-';
+        if (i >= macro.size() || !std::isdigit(static_cast<unsigned char>(macro[i])))
+            return std::nullopt;
+        long value = 0;
+        while (i < macro.size() && std::isdigit(static_cast<unsigned char>(macro[i]))) {
+            value = std::min(value * 10 + (macro[i] - '0'), 1'000'000L);
+            ++i;
+        }
+        return static_cast<int>(negative ? -value : value);
+    };
+    auto comma = [&] {
+        skipBlanks();
+        if (i < macro.size() && macro[i] == ',') {
+            ++i;
+            return true;
+        }
+        return false;
+    };
+
+    bool blind = false;
+    for (skipBlanks(); i < macro.size(); skipBlanks()) {
+        char command = static_cast<char>(std::toupper(static_cast<unsigned char>(macro[i++])));
+        if (command == 'B') {
+            blind = true;
+            continue;
+        }
+        if (auto move = MoveLetters.find(command); move != std::string_view::npos) {
+            int n = number().value_or(1);
+            moveBy(MoveX[move] * n, MoveY[move] * n, !blind);
+        } else if (command == 'P') {
+            auto paintColour = number();
+            std::optional<int> borderColour;
+            if (paintColour && comma()) borderColour = number();
+            if (borderColour) paintFrom(pointX(), pointY(), *paintColour, *borderColour);
+        } else if (command == 'T') {
+            skipBlanks();
+            if (i < macro.size() && std::toupper(static_cast<unsigned char>(macro[i])) == 'A') {
+                ++i;
+                auto angle = number();
+                if (angle && *angle >= -360 && *angle <= 360) angle_ = *angle;
+            }
+        } else {
+            // Not a command of ours: skip it with its arguments.
+            while (number() && comma()) {
+            }
+        }
+        blind = false;
+    }
+}
+
+// --- block images ---
+
+ScreenImage EgaScreen::capture(int x1, int y1, int x2, int y2) const {
+    ScreenImage image;
+    auto r = onScreen(x1, y1, x2, y2);
+    if (!r) return image;
+    image.width = r->right - r->left + 1;
+    image.height = r->bottom - r->top + 1;
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = r->top; y <= r->bottom; ++y) {
+        auto row = pages_[drawing_].begin() + y * Width;
+        image.pixels.insert(image.pixels.end(), row + r->left, row + r->right + 1);
+    }
+    return image;
+}
+
+void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
+    if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
+    if (image.width <= 0 || image.height <= 0 || x >= Width || y >= Height) return;
+    if (std::int64_t{x} + image.width <= 0 || std::int64_t{y} + image.height <= 0) return;
+    int left = std::max(x, 0);
+    int top = std::max(y, 0);
+    int right = std::min(x + image.width - 1, Width - 1);
+    int bottom = std::min(y + image.height - 1, Height - 1);
+    touchDrawingPage();
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) {
+            std::uint8_t source =
+                image.pixels[static_cast<std::size_t>(py - y) * image.width + (px - x)] & 15;
+            std::uint8_t& target = pages_[drawing_][py * Width + px];
+            switch (mode) {
+                case PutMode::Copy:
+                    target = source;
+                    break;
+                case PutMode::Xor:
+                    target ^= source;
+                    break;
+                case PutMode::And:
+                    target &= source;
+                    break;
+                case PutMode::Or:
+                    target |= source;
+                    break;
+            }
+        }
+    }
+    if (mode == PutMode::Copy) clearCoveredCells(left, top, right, bottom);
+}
+
+// --- text ---
+
+void EgaScreen::clearCoveredCells(int x1, int y1, int x2, int y2) {
+    // Cells whose first pixel is inside and whose last is inside too.
+    int firstColumn = (x1 + CellWidth - 1) / CellWidth;
+    int lastColumn = (x2 + 1) / CellWidth - 1;
+    int firstRow = (y1 + CellHeight - 1) / CellHeight;
+    int lastRow = (y2 + 1) / CellHeight - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            text_[drawing_][row * TextColumns + column] = Blank;
+    }
+}
+
+void EgaScreen::locate(int row, int column) {
+    cursorRow_ = std::clamp(row, 1, TextRows);
+    cursorColumn_ = std::clamp(column, 1, TextColumns);
+    wrapPending_ = false;
+}
+
+void EgaScreen::scrollUp() {
+    Page& page = pages_[drawing_];
+    std::copy(page.begin() + CellHeight * Width, page.end(), page.begin());
+    std::fill(page.end() - CellHeight * Width, page.end(), 0);
+    TextGrid& grid = text_[drawing_];
+    std::copy(grid.begin() + TextColumns, grid.end(), grid.begin());
+    std::fill(grid.end() - TextColumns, grid.end(), Blank);
+    touchDrawingPage();
+}
+
+void EgaScreen::advanceRow() {
+    if (cursorRow_ == TextRows)
+        scrollUp();
+    else
+        ++cursorRow_;
+}
+
+void EgaScreen::drawGlyph(std::uint8_t code) {
+    const auto& font = font8x14();
+    int left = (cursorColumn_ - 1) * CellWidth;
+    int top = (cursorRow_ - 1) * CellHeight;
+    for (int row = 0; row < CellHeight; ++row) {
+        std::uint8_t bits = font[code * CellHeight + row];
+        std::uint8_t* pixel = &pages_[drawing_][(top + row) * Width + left];
+        for (int column = 0; column < CellWidth; ++column)
+            pixel[column] = (bits & (0x80 >> column)) ? static_cast<std::uint8_t>(colour_) : 0;
+    }
+    text_[drawing_][(cursorRow_ - 1) * TextColumns + cursorColumn_ - 1] = code;
+}
+
+void EgaScreen::print(std::string_view text) {
+    if (text.empty()) return;
+    for (char c : text) {
+        if (wrapPending_) {
+            wrapPending_ = false;
+            cursorColumn_ = 1;
+            advanceRow();
+        }
+        drawGlyph(static_cast<std::uint8_t>(c));
+        if (cursorColumn_ == TextColumns)
+            wrapPending_ = true;
+        else
+            ++cursorColumn_;
+    }
+    touchDrawingPage();
+}
+
+void EgaScreen::newLine() {
+    wrapPending_ = false;
+    cursorColumn_ = 1;
+    advanceRow();
+}
+
+// --- for front ends ---
+
+const std::uint8_t* EgaScreen::pixels(int page) const {
+    return pages_[page == 1 ? 1 : 0].data();
+}
+
+std::uint64_t EgaScreen::shownGeneration() const {
+    return std::max(pageStamp_[shown_], viewStamp_);
+}
+
+std::vector<std::string> EgaScreen::textRows() const {
+    std::vector<std::string> rows;
+    rows.reserve(TextRows);
+    const TextGrid& grid = text_[shown_];
+    for (int row = 0; row < TextRows; ++row) {
+        std::string_view cells(reinterpret_cast<const char*>(grid.data()) + row * TextColumns,
+                               TextColumns);
+        std::string utf8 = cp437ToUtf8(cells);
+        utf8.erase(utf8.find_last_not_of(' ') + 1);
+        rows.push_back(std::move(utf8));
+    }
+    return rows;
+}
+
+std::vector<std::uint8_t> EgaScreen::shownRgb() const {
+    auto palette = rgbPalette();
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(Width * Height * 3);
+    for (std::uint8_t attribute : pages_[shown_]) {
+        std::uint32_t c = palette[attribute & 15];
+        rgb.push_back(static_cast<std::uint8_t>(c >> 16));
+        rgb.push_back(static_cast<std::uint8_t>(c >> 8));
+        rgb.push_back(static_cast<std::uint8_t>(c));
+    }
+    return rgb;
+}
+
+}  // namespace platform
