@@ -157,7 +157,11 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
     }
     if (!message.empty()) std::cerr << edition.title << ": " << message << "\n";
     if (options.screenDump) machine.writeScreenDump(*options.screenDump, !edition.textEdition);
-    machine.present();
+    try {
+        machine.present();
+    } catch (const ProgramEnd&) {
+        // The window was closed just as the run ended.
+    }
     frontEnd.reset();
     machine.trace().end(status);
     return status;

@@ -266,8 +266,8 @@ void Machine::playMusic(std::string_view macro) {
     trace_->play(macro);
     double total = 0;
     for (const Note& note : parseMusic(macro, music_)) {
-        if (note.hertz > 0 && !config_.mute && speaker_ != nullptr)
-            speaker_->tone(note.hertz, note.seconds);
+        // Rests go to the speaker too (as 0 Hz): it queues notes, and they must not run together.
+        if (!config_.mute && speaker_ != nullptr) speaker_->tone(note.hertz, note.seconds);
         total += note.seconds;
     }
     // Foreground music holds the program until it has played.

@@ -143,6 +143,7 @@ class Machine {
     VirtualClock* virtualClock() { return virtualClock_; }
     Keyboard& keyboard() { return keyboard_; }
     MouseDriver& mouse() { return mouse_; }
+    const MouseDriver& mouse() const { return mouse_; }
     const MachineConfig& config() const { return config_; }
     // A front end that finds no display takes the EGA away.
     void setEgaPresent(bool present) { config_.egaPresent = present; }

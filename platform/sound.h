@@ -11,7 +11,7 @@ namespace platform {
 class Speaker {
   public:
     virtual ~Speaker() = default;
-    // Starts a square wave; the machine waits for it to end.
+    // Starts a square wave (silence at 0 Hz); the machine waits for it to end.
     virtual void tone(double hertz, double seconds) = 0;
 };
 

@@ -20,7 +20,7 @@ enum class StartTarget { Title, Settings, BetweenHands, InGameMenu };
 // and says whether the game is to be saved first.
 StartTarget startDispatch(EgaSharedBlock& block, bool& saveFirst);
 
-class Quilega final : public EgaProgram {
+class Quilega : public EgaProgram {
   public:
     Quilega(platform::Machine& machine, EgaSharedBlock& block);
     void run() override;
