@@ -8,6 +8,7 @@
 
 #include "platform/entry.h"
 #include "platform/program_flow.h"
+#include "tests/scenario.h"
 
 namespace {
 
@@ -85,47 +86,16 @@ Edition testEdition() {
     return e;
 }
 
-class ChainRun : public ::testing::Test {
+class ChainRun : public Scenario {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quil-chain-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "prog");
+        Scenario::SetUp();
         std::ofstream(dir / "prog" / "ping");
         std::ofstream(dir / "prog" / "PONG.OVL");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     int run(const std::string& script, const char* self = "ping") {
-        std::ofstream(dir / "script") << script;
-        std::vector<std::string> args = {self,
-                                         "--dir",
-                                         (dir / "prog").string(),
-                                         "--headless",
-                                         "--input",
-                                         (dir / "script").string(),
-                                         "--trace",
-                                         (dir / "trace").string(),
-                                         "--screen-dump",
-                                         (dir / "dump").string(),
-                                         "--seed",
-                                         "5"};
-        std::vector<const char*> argv;
-        for (const auto& a : args)
-            argv.push_back(a.c_str());
-        return runEdition(static_cast<int>(argv.size()), argv.data(), testEdition());
+        return Scenario::run(testEdition(), script, self);
     }
-
-    std::string file(const char* name) {
-        std::ifstream in(dir / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(ChainRun, TheBlockCrossesEveryChainUnchanged) {

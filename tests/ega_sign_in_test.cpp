@@ -7,6 +7,7 @@
 
 #include "ega/main/quilega.h"
 #include "platform/entry.h"
+#include "tests/scenario.h"
 
 namespace {
 
@@ -23,48 +24,16 @@ platform::Edition egaEdition() {
     return e;
 }
 
-class EgaSignIn : public ::testing::Test {
+class EgaSignIn : public Scenario {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quil-signin-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        Scenario::SetUp();
         std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
                               std::filesystem::copy_options::recursive);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    int run(const std::string& script, std::vector<std::string> extra = {}) {
-        std::ofstream(dir / "script") << script;
-        std::vector<std::string> args = {"quilega",
-                                         "--dir",
-                                         (dir / "prog").string(),
-                                         "--headless",
-                                         "--input",
-                                         (dir / "script").string(),
-                                         "--trace",
-                                         (dir / "trace").string(),
-                                         "--screen-dump",
-                                         (dir / "dump").string(),
-                                         "--seed",
-                                         "7"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<const char*> argv;
-        for (const auto& a : args)
-            argv.push_back(a.c_str());
-        return platform::runEdition(static_cast<int>(argv.size()), argv.data(), egaEdition());
+    int run(const std::string& script, const std::vector<std::string>& extra = {}) {
+        return Scenario::run(egaEdition(), script, "quilega", extra);
     }
-
-    std::string file(const char* name) {
-        std::ifstream in(dir / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(EgaSignIn, RefusesBadNamesAndGreetsAGoodOneAloud) {

@@ -1,0 +1,59 @@
+// A headless run of an edition in a fresh directory of its own: a script in, the trace and the
+// screen dump out, as the command line of every executable takes them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/entry.h"
+
+class Scenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("quil-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "prog");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs the edition as the executable SELF with the script; --dir is dir/prog.
+    int run(const platform::Edition& edition, const std::string& script, const std::string& self,
+            const std::vector<std::string>& extra = {}) {
+        std::ofstream(dir / "script") << script;
+        std::vector<std::string> args = {self,
+                                         "--dir",
+                                         (dir / "prog").string(),
+                                         "--headless",
+                                         "--input",
+                                         (dir / "script").string(),
+                                         "--trace",
+                                         (dir / "trace").string(),
+                                         "--screen-dump",
+                                         (dir / "dump").string(),
+                                         "--seed",
+                                         "7"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<const char*> argv;
+        for (const auto& a : args)
+            argv.push_back(a.c_str());
+        return platform::runEdition(static_cast<int>(argv.size()), argv.data(), edition);
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path dir;
+};
