@@ -5,24 +5,11 @@
 #include <regex>
 #include <sstream>
 
-#include "ega/main/quilega.h"
 #include "platform/entry.h"
+#include "tests/ega_edition.h"
 #include "tests/scenario.h"
 
 namespace {
-
-platform::Edition egaEdition() {
-    platform::Edition e;
-    e.title = "quilega";
-    e.mainProgram = "QUILEGA";
-    e.programs = {"QUILEGA"};
-    e.makeBlock = [] { return std::make_unique<ega::main::EgaSharedBlock>(); };
-    e.makeProgram = [](std::string_view, platform::Machine& m,
-                       platform::SharedBlock& b) -> std::unique_ptr<platform::Program> {
-        return std::make_unique<ega::main::Quilega>(m, static_cast<ega::main::EgaSharedBlock&>(b));
-    };
-    return e;
-}
 
 class EgaSignIn : public Scenario {
   protected:
@@ -36,11 +23,15 @@ class EgaSignIn : public Scenario {
     }
 };
 
+// From the main menu: mark Exit to DOS, then OK.
+const std::string exitToDos = "expect QUILLBROOK\nclick left 210 164\nclick left 230 200\n";
+
 TEST_F(EgaSignIn, RefusesBadNamesAndGreetsAGoodOneAloud) {
     EXPECT_EQ(run("expect What was your name again?\n"
                   "type Abcdefghi\nkey Enter\n"
                   "wait 5\ntype Z\nkey Enter\n"
-                  "wait 5\ntype zuzana\nkey Enter\n"),
+                  "wait 5\ntype zuzana\nkey Enter\n" +
+                  exitToDos),
               0);
     std::string trace = file("trace");
     auto has = [&](const std::string& pattern) {
@@ -51,7 +42,7 @@ TEST_F(EgaSignIn, RefusesBadNamesAndGreetsAGoodOneAloud) {
     EXPECT_TRUE(has("say Zadi 0 3 3 4 What was your name again\\?\n"));
     EXPECT_TRUE(has("say (Dadud|Rerar) [0-9 ]+ Too long!  2 to 8 characters\n"));
     EXPECT_TRUE(has("say (Dadud|Rerar) [0-9 ]+ Too short!  2 to 8 characters\n"));
-    EXPECT_TRUE(has("say Zadi 0 3 3 4 Welcome, Zuzana\nend 0\n"));
+    EXPECT_TRUE(has("say Zadi 0 3 3 4 Welcome, Zuzana\n"));
 }
 
 TEST_F(EgaSignIn, WithoutSpeechTheRefusalIsPrintedAndWaitsForTheStrike) {
@@ -63,7 +54,8 @@ TEST_F(EgaSignIn, WithoutSpeechTheRefusalIsPrintedAndWaitsForTheStrike) {
                       "\n"
                       "key Enter\n"
                       "expect What was your name again?\n"
-                      "type Jo\nkey Enter\n",
+                      "type Jo\nkey Enter\n" +
+                      exitToDos,
                   {"--no-speech"}),
               0);
     std::string refused = file("refused");

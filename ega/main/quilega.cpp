@@ -49,15 +49,27 @@ void Quilega::run() {
                     step = showMainMenu();
                     break;
                 case Step::BetweenHands:
-                    step = betweenHandsPass();
+                    step = startNextHand();
                     break;
                 case Step::InGameMenu:
                     step = showInGameMenu();
+                    break;
+                case Step::Statistics:
+                    step = showStatistics();
                     break;
                 case Step::End:
                     break;
             }
         } catch (const EscapeFromWait&) {
+            // A demonstration hand belongs to the tutorial: Esc hands the player back to it, as
+            // the game modules do, rather than opening the in-game menu for "Zadi".
+            if (block.tutorialMode == 1) {
+                int game =
+                    block.gameSelection >= 1 && block.gameSelection <= 4 ? block.gameSelection : 1;
+                block.returnCode = static_cast<std::int16_t>(
+                    static_cast<int>(EgaReturnCode::StudObserved) + game - 1);
+                chain("jovaega.ovl");
+            }
             // Before anyone has signed in there is no game to offer: Esc skips the title.
             step = signedIn() ? Step::InGameMenu : Step::NameEntry;
         }
@@ -219,6 +231,9 @@ Quilega::Step Quilega::askPlayerName() {
         }
         block.seatName[0] = name;
         block.savedName = name;
+        // A sign-in starts afresh: the game in the block was the previous player's, and must
+        // never be saved under this name (a saved game of this player is resumed from disk).
+        block.seatHands.fill(0);
         if (speechOn == 1) {
             nameText = "Zadi";
             lineText = "Welcome, " + name;
@@ -248,16 +263,11 @@ Quilega::Step Quilega::readSettingsFile() {
     return Step::MainMenu;
 }
 
-Quilega::Step Quilega::showMainMenu() {
-    return Step::End;
-}
-
-Quilega::Step Quilega::betweenHandsPass() {
-    block.returnCode = static_cast<std::int16_t>(EgaReturnCode::NextHand);
-    return Step::End;
-}
-
 Quilega::Step Quilega::showInGameMenu() {
+    return Step::End;
+}
+
+Quilega::Step Quilega::showStatistics() {
     return Step::End;
 }
 

@@ -2,6 +2,9 @@
 // and the sign-in; the main menu, the between-hands pass and the in-game menu follow.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "ega/main/ega_program.h"
 
 namespace ega::main {
@@ -28,21 +31,87 @@ class Quilega : public EgaProgram {
   protected:
     void pacedWait() override;
 
-  private:
-    enum class Step { Title, NameEntry, Settings, MainMenu, BetweenHands, InGameMenu, End };
+  protected:
+    enum class Step {
+        Title,
+        NameEntry,
+        Settings,
+        MainMenu,
+        BetweenHands,
+        InGameMenu,
+        Statistics,
+        End
+    };
+
+    // A box of check cells with an OK button: the main menu, the table and the game selection.
+    struct MenuBox {
+        const char* title;
+        int titleRow;
+        std::vector<const char*> items;
+        int itemColumn;
+        int firstItemRow;
+        std::vector<std::array<int, 2>> markPoints;
+        int cellLeft, cellRight;  // hit boxes, borders excluded
+        std::vector<std::array<int, 2>> cellRows;
+        int okRow, okColumn;
+        std::array<int, 4> okBox;  // x1, x2, y1, y2
+        std::array<int, 2> frameStart;
+        const char* frameTop;
+        const char* frameRest;
+        std::array<int, 2> cellsStart;
+        const char* cellsMacro;
+        std::array<int, 2> okStart;
+    };
+    void drawMenuBox(const MenuBox& box);
+    // Waits for the player's choice: the marked item 1.. on OK, 0 on Esc.
+    int chooseInMenuBox(const MenuBox& box, int marked);
 
     Step startProgram();
     Step dispatch();
     Step showTitle();
     Step askPlayerName();
     Step readSettingsFile();
-    // TODO(later): the main menu, the between-hands pass, the in-game menu and the saved game
-    // come with their own work; until then the menu leaves to DOS and the others end the run.
     Step showMainMenu();
-    Step betweenHandsPass();
+    // False when the player left the table selection with Esc.
+    bool startNewGame();
+    void seatOpponents();
+    void introduceTable();
+
+    // The between-hands pass: it ends in a chain to the game's module, or in the statistics.
+    Step startNextHand();
+    void settleBrokeSeats();
+    bool crownChampion();
+    void changeDecksIfDue();
+    void moveDealer();
+    // False when the player left the game selection with Esc.
+    bool chooseGame();
+    bool askPlayerForGame();
+    void drawTableChips();
+    void updateAwayOpponent();
+    void showDeckRiffle();
+    void cutTheCards();
+    void takeAntes();
+    [[noreturn]] void chainToGameModule();
+    void showShuffleAnimation();
+    void click(double ticks);
+    void readBackImage();
+    void putPileFlash(const platform::ScreenImage& pile, int x, int y);
+
+    // TODO(later): the options, the in-game menu, the saved game and the statistics come with
+    // their own work; until then the options and the saved game do nothing and the in-game menu
+    // and the statistics end the program.
+    void showCurrentSelections() {}
+    void gameOptionsScreen() {}
+    void loadSavedGame() {}
     Step showInGameMenu();
+    Step showStatistics();
     void saveGame();
 
+    int tableChoice = 0;
+    int gameToPlay = 1;
+    int deckDraw = 0;  // r of the pass's deck change, which also picks the player's prompt
+    bool decksChanged = false;
+    std::string championName;
     bool signedIn() const { return !block.savedName.empty(); }
 };
 
