@@ -1,5 +1,7 @@
 #include "platform/dos.h"
 
+#include <fstream>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -414,6 +416,37 @@ std::int16_t Dos::fileDateTime(std::int16_t handle, std::uint16_t& date, std::ui
     struct stat st {};
     if (::fstat(file->fd, &st) != 0) return AccessDenied;
     stampFromHost(st.st_mtime, date, time);
+    return Ok;
+}
+
+std::int16_t Dos::replaceFile(std::string_view name, std::span<const std::uint8_t> data) {
+    Resolved r;
+    if (std::int16_t error = resolve(name, NameKind::File, r)) return error;
+    if (r.last.empty()) return PathNotFound;
+    std::filesystem::path target = r.hostName.empty() ? r.newPath() : r.path();
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return AccessDenied;
+    std::filesystem::path temporary = target;
+    temporary += ".new~";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return AccessDenied;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        return AccessDenied;
+    }
+    if (trace_ != nullptr)
+        trace_->write(target.filename().string(), static_cast<long>(data.size()));
     return Ok;
 }
 

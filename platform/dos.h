@@ -126,6 +126,9 @@ class Dos {
     // The host's modification time, local, packed; clamped to 1980-2107.
     std::int16_t fileDateTime(std::int16_t handle, std::uint16_t& date, std::uint16_t& time);
 
+    // Writes the whole file at once, in place of any old one: the old file stays whole until
+    // the new one is, so a failed write never loses it. Traced as a written file.
+    std::int16_t replaceFile(std::string_view name, std::span<const std::uint8_t> data);
     std::int16_t remove(std::string_view name);
     // Whether an open for reading would find a readable file, whatever the free handles.
     bool exists(std::string_view name) const;

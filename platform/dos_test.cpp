@@ -665,3 +665,33 @@ TEST_F(DosTextFile, OutputEndsLinesWithCrLfAndAppendWritesOverCtrlZ) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DosReplaceFile, WritesWholeFilesAndKeepsTheOldOneOnFailure) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("quil-replace-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "SUB");
+    VirtualClock clock;
+    Trace trace;
+    Dos dos(clock, &trace);
+    dos.mapDrive('C', dir);
+    const std::uint8_t first[] = {1, 2, 3}, second[] = {9, 8};
+    EXPECT_EQ(dos.replaceFile("zuz.ega", first), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "ZUZ.EGA"));
+    EXPECT_EQ(dos.replaceFile("Zuz.EGA", second), 0);  // the same file, whatever the case
+    EXPECT_EQ(std::filesystem::file_size(dir / "ZUZ.EGA"), 2u);
+    EXPECT_EQ(dos.replaceFile("..\\x", second), 3);
+    EXPECT_EQ(dos.replaceFile("SUB", second), 5);
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"write ZUZ.EGA 3", "write ZUZ.EGA 2"}));
+    std::size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 1u);  // no temporary left behind
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace platform

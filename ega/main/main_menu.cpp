@@ -1,16 +1,10 @@
 // The main menu, the table selection and the seating of a new game, with the introductions.
+#include "ega/main/player_files.h"
 #include "ega/main/quilega.h"
 #include "platform/program_flow.h"
 #include "support/system.h"
 
 namespace ega::main {
-
-namespace {
-
-constexpr const char* opponentNames[8] = {"Dorad",   "Doda", "Reza", "Vudor",
-                                          "Jos\x82", "Vadu", "Zare", "Raro"};
-
-}  // namespace
 
 void Quilega::drawMenuBox(const MenuBox& box) {
     colour(3);
@@ -107,8 +101,7 @@ Quilega::Step Quilega::showMainMenu() {
         if (choice == 1) {
             std::int16_t exists = 0;
             support::fileExists(machine, block.seatName[0] + ".EGA" + '\0', exists);
-            if (exists == -1) {
-                loadSavedGame();
+            if (exists == -1 && loadSavedGame()) {
                 screen.clear();
                 lineText = "I am " + block.dealerName + ". I will be your dealer tonight.";
                 dealerSpeaks();
@@ -194,7 +187,8 @@ void Quilega::seatOpponents() {
     for (;;) {
         reseedFromTimer();
         for (int s = 1; s <= 4; ++s)
-            block.seatName[static_cast<std::size_t>(s)] = opponentNames[machine.random().random(8)];
+            block.seatName[static_cast<std::size_t>(s)] = std::string(
+                opponentCharacters[static_cast<std::size_t>(machine.random().random(8))]);
         bool distinct = true;
         for (int a = 0; a < 5; ++a) {
             for (int b = a + 1; b < 5; ++b)

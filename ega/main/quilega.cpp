@@ -263,16 +263,6 @@ Quilega::Step Quilega::readSettingsFile() {
     return Step::MainMenu;
 }
 
-Quilega::Step Quilega::showInGameMenu() {
-    return Step::End;
-}
-
-Quilega::Step Quilega::showStatistics() {
-    return Step::End;
-}
-
-void Quilega::saveGame() {}
-
 void Quilega::pacedWait() {
     waitUnits = scaledWait(waitUnits, block.pace);
     for (int i = 0; i < waitUnits; ++i) {

@@ -97,15 +97,24 @@ class Quilega : public EgaProgram {
     void readBackImage();
     void putPileFlash(const platform::ScreenImage& pile, int x, int y);
 
-    // TODO(later): the options, the in-game menu, the saved game and the statistics come with
-    // their own work; until then the options and the saved game do nothing and the in-game menu
-    // and the statistics end the program.
-    void showCurrentSelections() {}
-    void gameOptionsScreen() {}
-    void loadSavedGame() {}
+    // --- options, in-game menu, saved game and statistics ---
+    void showCurrentSelections();
+    // True after OK (the options are written); false after Esc, for the main menu.
+    bool gameOptionsScreen();
+    void writeSettingsFile();
+    // Check boxes 20x14 stacked from TOP at LEFT: all painted empty, box MARKED checked.
+    void markBoxes(int left, int top, int count, int marked);
+    void drawBoxes(int left, int top, int count);
+    // Waits for a press or a key (not Esc) and reads the pointer; false for Esc.
+    bool waitForPointer();
+    // Reports a player's file that cannot be used, on row 1, and waits for the player.
+    void reportFileProblem(const std::string& problem);
+    // False when the saved game cannot be used (it is then treated as absent).
+    bool loadSavedGame();
     Step showInGameMenu();
     Step showStatistics();
     void saveGame();
+    std::string playerFile(const char* extension) const { return block.seatName[0] + extension; }
 
     int tableChoice = 0;
     int gameToPlay = 1;

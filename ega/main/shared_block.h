@@ -54,6 +54,10 @@ constexpr std::array<TableStakes, 3> tableStakes = {{
     {"Pot Limit", 10, 50, 100, 30000, 5000},
 }};
 
+// The eight computer characters, in their fixed order; José is "Jos" and code 130.
+constexpr std::array<const char*, 8> opponentCharacters = {"Dorad",   "Doda", "Reza", "Vudor",
+                                                           "Jos\x82", "Vadu", "Zare", "Raro"};
+
 template <class T>
 using SeatArray = std::array<T, SeatCount>;
 

@@ -1,0 +1,51 @@
+// The player's two files: the saved game (126 bytes) and the lifetime record (149 bytes).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ega/main/shared_block.h"
+
+namespace ega::main {
+
+constexpr std::size_t SavedGameSize = 126;
+constexpr std::size_t LifetimeSize = 149;
+
+struct SavedGameRecord {
+    std::array<std::int16_t, 4> styles{};  // seats 1-4
+    SeatArray<float> money{};
+    SeatArray<std::int16_t> hands{};
+    SeatArray<std::int16_t> out{};
+    std::array<std::string, 5> names{};
+    float biggestPot = 0;
+    float startingStake = 0;
+    std::int16_t ante = 0;
+    std::int16_t smallBet = 0;
+    std::int16_t bigBet = 0;
+    float maxBet = 0;
+};
+
+std::array<std::uint8_t, SavedGameSize> encodeSavedGame(const SavedGameRecord& record);
+std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> bytes,
+                                               std::string_view playerName, std::string& problem);
+SavedGameRecord savedGameFromBlock(const EgaSharedBlock& block);
+void applySavedGame(const SavedGameRecord& record, EgaSharedBlock& block);
+
+struct LifetimeRecord {
+    float playerNet = 0;
+    float playerHands = 0;
+    std::array<float, 8> net{};  // Dorad, Doda, Reza, Vudor, Jose, Vadu, Zare, Raro
+    std::array<float, 8> hands{};
+    std::string champion;  // "" when there is none
+};
+
+std::array<std::uint8_t, LifetimeSize> encodeLifetime(const LifetimeRecord& record);
+// An empty file is a fresh record of zeros.
+std::optional<LifetimeRecord> decodeLifetime(std::span<const std::uint8_t> bytes,
+                                             std::string& problem);
+
+}  // namespace ega::main
