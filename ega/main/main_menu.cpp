@@ -36,19 +36,7 @@ int Quilega::chooseInMenuBox(const MenuBox& box, int marked) {
         const auto& mark = box.markPoints[static_cast<std::size_t>(marked - 1)];
         screen.setPoint(mark[0] + 3, mark[1] + 5);
         screen.draw("F2 E7");
-        support::mouseShow(machine);
-        keyText.clear();
-        for (;;) {
-            support::mousePresses(machine, leftPresses, rightPresses);
-            if (leftPresses > 0 || rightPresses > 0) break;
-            if (machine.keyWaiting()) {
-                keyText = inkey();
-                break;
-            }
-        }
-        if (keyText == "\x1b") return 0;
-        support::mouseHide(machine);
-        readMousePosition();
+        if (!waitForPointer()) return 0;
         if (mouseX > box.cellLeft && mouseX < box.cellRight) {
             for (std::size_t i = 0; i < box.cellRows.size(); ++i) {
                 if (mouseY > box.cellRows[i][0] && mouseY < box.cellRows[i][1])
