@@ -115,11 +115,11 @@ void EgaProgram::loadPicture() {
         whole = image && ScreenImage::encodedSize(image->width, image->height) ==
                              static_cast<std::size_t>(pictureSize);
     }
+    if (handle != 0) support::dosClose(machine, handle);
     if (!whole) {
         machine.print("Error READING image file");
         endProgram();
     }
-    support::dosClose(machine, handle);
 }
 
 void EgaProgram::putPicture(int x, int y) {

@@ -156,6 +156,10 @@ std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> byt
             return refuse(problem, "a seat's money is out of range");
         }
     }
+    // A game goes on only with the player and at least one opponent still in it.
+    if (r.out[0] != 0 || std::count(r.out.begin() + 1, r.out.end(), 0) == 0) {
+        return refuse(problem, "no game can go on with the seats that are out");
+    }
     return r;
 }
 

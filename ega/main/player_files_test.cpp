@@ -157,6 +157,8 @@ TEST(SavedGame, RefusesDamagedFiles) {
         {"max bet of another table", patched(118, {0, 0, 0, 0, 0, 0, 0x20, 0x84}), "Ann"},
         {"negative hands", patched(50, {0xFF, 0xFF}), "Ann"},
         {"out flag 2", patched(60, {0x02, 0x00}), "Ann"},
+        {"the player out", patched(58, {0x01, 0x00}), "Ann"},
+        {"every opponent out", patched(60, {1, 0, 1, 0, 1, 0, 1, 0}), "Ann"},
         {"money too big", patched(8, {0, 0, 0, 0, 0, 0, 0x00, 0x99}), "Ann"},
     };
     for (const auto& c : cases) {

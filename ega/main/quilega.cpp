@@ -1,5 +1,7 @@
 #include "ega/main/quilega.h"
 
+#include <algorithm>
+
 #include "platform/dos_files.h"
 #include "platform/number_format.h"
 #include "platform/program_flow.h"
@@ -129,6 +131,8 @@ StartTarget startDispatch(EgaSharedBlock& block, bool& saveFirst) {
         block.seatName[0] = block.savedName;
         block.tutorialMode = 0;
         block.seatHands.fill(0);
+        block.seatAway.fill(0);
+        block.awaySeat = 0;
         return StartTarget::Settings;
     }
     if (block.tutorialMode == 1) return StartTarget::BetweenHands;
@@ -251,12 +255,16 @@ Quilega::Step Quilega::readSettingsFile() {
         platform::TextFile settings;
         if (settings.openInput(machine.dos(), name) == 0) {
             double value = 0;
+            // A hand-edited file may hold anything: keep each number inside a 16-bit integer.
+            auto whole = [&value] {
+                return static_cast<std::int16_t>(std::clamp(value, -32768.0, 32767.0));
+            };
             settings.readNumber(value);
-            block.practiceMode = static_cast<std::int16_t>(value);
+            block.practiceMode = whole();
             settings.readNumber(value);
-            block.pace = static_cast<std::int16_t>(value);
+            block.pace = whole();
             settings.readNumber(value);
-            block.gameSelection = static_cast<std::int16_t>(value);
+            block.gameSelection = whole();
             settings.close();
         }
     }
