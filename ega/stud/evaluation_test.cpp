@@ -1,0 +1,189 @@
+#include "ega/stud/evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ega/main/cards.h"
+
+namespace ega::stud {
+namespace {
+
+// "Kd 9c" style: rank character, then d, c, h or s.
+SeatCards seat(const std::string& text) {
+    SeatCards cards{};
+    std::istringstream in(text);
+    std::string card;
+    for (std::size_t i = 0; in >> card; ++i) {
+        int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(card[0]));
+        int suit = static_cast<int>(std::string_view{"dchs"}.find(card[1]));
+        cards[i] = ega::main::cardString(rank + 13 * suit);
+    }
+    return cards;
+}
+
+std::string shortText(const SeatCards& cards, int first, int end) {
+    std::string text;
+    for (int i = first; i < end; ++i) {
+        const std::string& c = cards[static_cast<std::size_t>(i)];
+        if (c.empty()) continue;
+        int number = std::stoi(c.substr(4, 2)) - 1;
+        if (!text.empty()) text += ' ';
+        text += std::string{"23456789TJQKA"[number % 13], "dchs"[number / 13]};
+    }
+    return text;
+}
+
+TEST(EvaluateHand, ValuesNamesAndArrangesEveryClass) {
+    struct Case {
+        const char* dealt;
+        int value;
+        const char* label;
+        const char* arranged;
+        int straight, flush;
+    };
+    const Case cases[] = {
+        {"7d 5c 4h 3s 2d", 7, "7 High", "7d 5c 4h 3s 2d", 0, 0},
+        {"Td 8c 6h 4s 3d", 10, "10 High", "Td 8c 6h 4s 3d", 0, 0},
+        {"2d 9c Ah Js Qd", 14, "A High", "Ah Qd Js 9c 2d", 0, 0},
+        {"2d 7c 2h 4s 3d", 102, "Pair of 2's", "2d 2h 7c 4s 3d", 0, 0},
+        {"Kd 9c 9h 5s 3d", 109, "Pair of 9's", "9c 9h Kd 5s 3d", 0, 0},
+        {"Td Tc 4h 3s 2d", 110, "Pair of 10's", "Td Tc 4h 3s 2d", 0, 0},
+        {"Qd Kc 3h Ad 3s", 103, "Pair of 3's", "3h 3s Ad Kc Qd", 0, 0},
+        {"Ad Ac 8h 8s 2d", 214, "2 pair, A's and 8's", "Ad Ac 8h 8s 2d", 0, 0},
+        {"9d 9c 7h 3s 3d", 209, "2 pair, 9's and 3's", "9d 9c 3d 3s 7h", 0, 0},
+        {"Kd Kc 5h 5s Ad", 213, "2 pair, K's and 5's", "Kd Kc 5s 5h Ad", 0, 0},
+        {"7d 7c 7h Ks 2d", 307, "Trip 7's", "7d 7c 7h Ks 2d", 0, 0},
+        {"2d 2c 2h Qs Kd", 302, "Trip 2's", "2d 2c 2h Kd Qs", 0, 0},
+        {"Ad 9c 9h 9s 2d", 309, "Trip 9's", "9c 9h 9s Ad 2d", 0, 0},
+        {"Ad 2c 3h 4s 5d", 405, "Nickel high straight", "5d 4s 3h 2c Ad", 1, 0},
+        {"2c 3c 4c 5c 6d", 406, "6 High straight", "6d 5c 4c 3c 2c", 1, 0},
+        {"Td Jc Qd Kd Ad", 414, "A High straight", "Ad Kd Qd Jc Td", 1, 0},
+        {"2h 7h 9h Jh Kh", 513, "K High flush", "Kh Jh 9h 7h 2h", 0, 1},
+        {"Qd Qc Qh 5s 5d", 612, "Q's and 5's full", "Qd Qc Qh 5s 5d", 0, 0},
+        {"5d 5c 5h Qs Qd", 605, "5's and Q's full", "5h 5c 5d Qd Qs", 0, 0},
+        {"8d 8c 8h 8s 3d", 708, " Four 8's", "8d 8c 8h 8s 3d", 0, 0},
+        {"Ad 4c 4h 4s 4d", 704, " Four 4's", "4d 4c 4h 4s Ad", 0, 0},
+        {"Ah 2h 3h 4h 5h", 805, "Nickel high straight flush", "5h 4h 3h 2h Ah", 1, 1},
+        {"2s 3s 4s 5s 6s", 806, "6 High Straight Flush ", "6s 5s 4s 3s 2s", 1, 1},
+        {"9s Ts Js Qs Ks", 813, "K High Straight Flush ", "Ks Qs Js Ts 9s", 1, 1},
+        {"Td Jd Qd Kd Ad", 999, "Royal Flush", "Ad Kd Qd Jd Td", 1, 1},
+    };
+    for (const auto& c : cases) {
+        Scoring s = evaluateHand(seat(c.dealt));
+        EXPECT_EQ(s.seatValue, c.value) << c.dealt;
+        EXPECT_EQ(s.seatLabel, c.label) << c.dealt;
+        EXPECT_EQ(shortText(s.arrangedCards, 0, 6), c.arranged) << c.dealt;
+        EXPECT_EQ(s.straightFlag, c.straight) << c.dealt;
+        EXPECT_EQ(s.flushFlag, c.flush) << c.dealt;
+    }
+}
+
+TEST(EvaluateHand, RankValuesFollowTheArrangementOnlyForPairsAndTrips) {
+    using Ranks = std::array<std::int16_t, 6>;
+    const std::pair<const char*, Ranks> cases[] = {
+        {"Kd 9c 9h 5s 3d", {9, 9, 13, 5, 3, 0}},  {"Ad 2c 2h 5s 5d", {5, 5, 2, 2, 14, 0}},
+        {"2d 2c 2h Qs Kd", {2, 2, 2, 13, 12, 0}}, {"5d 5c 5h Qs Qd", {12, 12, 5, 5, 5, 0}},
+        {"Ad 4c 4h 4s 4d", {14, 4, 4, 4, 4, 0}},  {"Ad 2c 3h 4s 5d", {14, 5, 4, 3, 2, 0}},
+    };
+    for (const auto& [dealt, ranks] : cases)
+        EXPECT_EQ(evaluateHand(seat(dealt)).rankValues, ranks) << dealt;
+}
+
+TEST(EvaluateHand, FoldedAndUncontestedSeatsIgnoreTheirCards) {
+    SeatCards royal = seat("Td Jd Qd Kd Ad");
+    Scoring folded = evaluateHand(royal, {.seatFolded = 1, .winnerByFold = -1, .cardRound = 4});
+    EXPECT_EQ(folded.seatValue, 0);
+    EXPECT_EQ(folded.seatLabel, "Folded");
+    Scoring early = evaluateHand(royal, {.seatFolded = 0, .winnerByFold = 2, .cardRound = 3});
+    EXPECT_EQ(early.seatValue, 1);
+    EXPECT_EQ(early.seatLabel, "Too good");
+    EXPECT_EQ(evaluateHand(royal, {.seatFolded = 0, .winnerByFold = 2, .cardRound = 4}).seatValue,
+              999);
+}
+
+TEST(EvaluateHand, FiveHighStraightsTieCardForCard) {
+    Scoring a = evaluateHand(seat("Ad 2c 3h 4s 5d"));
+    Scoring b = evaluateHand(seat("5c 4h 3d 2s Ac"));
+    EXPECT_EQ(a.seatValue, b.seatValue);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(a.arrangedCards[i].substr(2, 2), b.arrangedCards[i].substr(2, 2));
+    EXPECT_GT(evaluateHand(seat("2c 3c 4c 5c 6d")).seatValue, a.seatValue);
+}
+
+TEST(EvaluateShowing, ScoresOnlyTheUpCards) {
+    struct Case {
+        const char* dealt;  // hole card first
+        int upCards;
+        int value;
+        const char* label;
+        const char* arranged;
+        int straight, flush;
+    };
+    const Case cases[] = {
+        {"Kh Kd", 1, 13, "K", "Kd", 0, 0},
+        {"Ah Tc", 1, 10, "10", "Tc", 0, 0},
+        {"2h 7d 8d", 2, 8, "8", "8d 7d", 1, 1},
+        {"2h 6c 8d", 2, 8, "8", "8d 6c", 0, 0},
+        {"2h Ad 2d", 2, 14, "A", "Ad 2d", 0, 1},
+        {"9h 9d 9c", 2, 109, "Pair of 9's", "9d 9c", 0, 0},
+        {"2h 8d", 2, 8, "8", "8d", 0, 0},
+        {"2h 7c 9d 8c", 3, 9, "9", "9d 8c 7c", 1, 0},
+        {"2h Kd Kc Kh", 3, 313, "Trip K's", "Kd Kc Kh", 0, 0},
+        {"2h 5d Jc 5h", 3, 105, "Pair of 5's", "Jc 5d 5h", 0, 0},
+        {"2h Ad Kd 2d", 3, 14, "A", "Ad Kd 2d", 0, 1},
+        {"2h 8d 8c 8h 8s", 4, 708, "Four 8's", "8d 8c 8h 8s", 0, 0},
+        {"2h 2s 9d 9c 9h", 4, 309, "Trip 9's", "9d 9c 9h 2s", 0, 0},
+        {"2h Kd 4h Kc 4s", 4, 213, "2 pair, K's and 4's", "Kd Kc 4h 4s", 0, 0},
+        {"Jh Jd 7c 3s 7h", 4, 107, "Pair of 7's", "Jd 7c 7h 3s", 0, 0},
+        {"2h Jd Td 9d 8d", 4, 11, "J", "Jd Td 9d 8d", 1, 1},
+        {"2h Kd Kc 4h", 4, 113, "Pair of K's", "Kd Kc 4h", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Scoring s = evaluateShowing(seat(c.dealt), c.upCards);
+        EXPECT_EQ(s.seatValue, c.value) << c.dealt;
+        EXPECT_EQ(s.seatLabel, c.label) << c.dealt;
+        EXPECT_EQ(shortText(s.arrangedCards, 0, 6), c.arranged) << c.dealt;
+        EXPECT_TRUE(s.arrangedCards[0].empty()) << c.dealt;
+        EXPECT_EQ(s.straightFlag, c.straight) << c.dealt;
+        EXPECT_EQ(s.flushFlag, c.flush) << c.dealt;
+    }
+    EXPECT_EQ(evaluateShowing(seat("Ah Ad"), 0).seatValue, 0);
+}
+
+TEST(EvaluateCurrentHand, ScoresTheOwnCardsSoFar) {
+    struct Case {
+        const char* dealt;
+        int cardRound;
+        int value;
+        const char* label;
+        int straight, flush;
+    };
+    const Case cases[] = {
+        {"Ad 5c", 1, 14, "A High", 0, 0},
+        {"Ad Ac", 1, 114, "Pair of A's", 0, 0},
+        {"Qd 5c 5h", 2, 105, "Pair of 5's", 0, 0},
+        {"9d 9c 9h", 2, 309, "Trip 9's", 0, 0},
+        {"8d 8c 8h 8s", 3, 708, "Four 8's", 0, 0},
+        {"6s 9d 7h 8c", 3, 9, "Possible straight", 1, 0},
+        {"9d 8d 7d 6d", 3, 9, "Possible straight", 1, 0},
+        {"9d 2d 7d 4d", 3, 9, "Possible flush", 0, 1},
+        {"Kd Kc Kh 4s", 3, 313, "Trip K's", 0, 0},
+        {"4d Kc 4h Ks", 3, 213, "2 Pair", 0, 0},
+        {"9d 8c 8h 7s", 3, 108, "Pair of 8's", 0, 0},
+        {"Ad 2c 3h 4s 5d", 4, 405, "Nickel high straight", 1, 0},
+    };
+    for (const auto& c : cases) {
+        Scoring s = evaluateCurrentHand(seat(c.dealt),
+                                        {.seatFolded = 0,
+                                         .winnerByFold = -1,
+                                         .cardRound = static_cast<std::int16_t>(c.cardRound)});
+        EXPECT_EQ(s.seatValue, c.value) << c.dealt;
+        EXPECT_EQ(s.seatLabel, c.label) << c.dealt;
+        EXPECT_EQ(s.straightFlag, c.straight) << c.dealt;
+        EXPECT_EQ(s.flushFlag, c.flush) << c.dealt;
+    }
+}
+
+}  // namespace
+}  // namespace ega::stud

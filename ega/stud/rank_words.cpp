@@ -1,0 +1,18 @@
+#include "ega/stud/rank_words.h"
+
+#include <string_view>
+#include <utility>
+
+namespace ega::stud {
+
+std::string cardRankWord(std::string lineText) {
+    static constexpr std::pair<char, std::string_view> words[] = {
+        {'A', "Ace"}, {'K', "King"}, {'Q', "Queen"}, {'J', "Jack"}, {'9', "Niner"}};
+    for (const auto& [letter, word] : words) {
+        auto at = lineText.find(letter);
+        if (at != std::string::npos) lineText.replace(at, 1, word);
+    }
+    return lineText;
+}
+
+}  // namespace ega::stud

@@ -1,0 +1,11 @@
+// Rank letters turned into the words the speech program should say; printed lines keep letters.
+#pragma once
+
+#include <string>
+
+namespace ega::stud {
+
+// The first "A", "K", "Q", "J" and "9" of the line, in that order, each replaced once at most.
+std::string cardRankWord(std::string lineText);
+
+}  // namespace ega::stud
