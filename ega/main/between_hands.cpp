@@ -25,7 +25,7 @@ void Quilega::click(double ticks) {
 void Quilega::readBackImage() {
     cardRecord = static_cast<std::int16_t>(53 + block.deckColour);
     readCardImage();
-    std::copy(cardBuffer.begin(), cardBuffer.begin() + 2061 * 2 / 2, backBuffer.begin());
+    std::copy_n(cardBuffer.begin(), 2061, backBuffer.begin());  // one card-image record
 }
 
 void Quilega::putPileFlash(const ScreenImage& pile, int x, int y) {
