@@ -20,7 +20,8 @@ class EgaFiles : public Scenario {
     void SetUp() override {
         Scenario::SetUp();
         std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
-                              std::filesystem::copy_options::recursive);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::copy_symlinks);
     }
 
     // A game of Zuz at the $5 table, three hands in, as a module hands it back.

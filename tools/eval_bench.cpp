@@ -10,7 +10,7 @@
 
 int main() {
     using namespace ega::stud;
-    std::array<std::string, 52> deck;
+    std::array<Card, 52> deck;
     for (int n = 0; n < 52; ++n)
         deck[static_cast<std::size_t>(n)] = ega::main::cardString(n);
 
@@ -43,7 +43,7 @@ int main() {
                         cards[3] = deck[d], cards[4] = deck[e];
                         Scoring s = evaluateHand(cards);
                         checksum +=
-                            s.seatLabel.size() + static_cast<unsigned char>(s.arrangedCards[4][5]);
+                            s.seatLabel.size() + static_cast<unsigned>(s.arrangedCards[4].record());
                         ++classes[s.seatValue == 999 ? 9 : s.seatValue / 100].counted;
                     }
     double ms =

@@ -96,18 +96,19 @@ class EgaProgram : public platform::Program {
     // Puts the card buffer (or the back buffer) with its top-left corner at the point.
     void putCard(int x, int y);
     void putBack(int x, int y);
-    void loadPicture();
+    // The game modules carry versions of their own; the shared routines call the running one.
+    virtual void loadPicture();
     void putPicture(int x, int y);
     // --- chips, stacks, clock, money ---
     void drawChip();
     void drawChipStacks();
     void drawWallClock();
-    void moneyText();
+    virtual void moneyText();
     // --- speech line and talking heads ---
     void findSpeechProgram();
-    void sayLine();
+    virtual void sayLine();
     void opponentSpeaks();
-    void dealerSpeaks();
+    virtual void dealerSpeaks();
     void clickToContinue();
     // --- waits and input ---
     virtual void pacedWait() = 0;

@@ -4,14 +4,15 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "ega/stud/card.h"
 
 namespace ega::stud {
 
 // Card c of a seat as dealt: 0 the hole card, 1..4 the up cards. An undealt card is empty, and
 // the extra place 5 always is, so reading one past the last card gives rank 0.
-using SeatCards = std::array<std::string, 6>;
+using SeatCards = std::array<Card, 6>;
 
 struct HandState {
     std::int16_t seatFolded = 0;

@@ -25,9 +25,9 @@ SeatCards seat(const std::string& text) {
 std::string shortText(const SeatCards& cards, int first, int end) {
     std::string text;
     for (int i = first; i < end; ++i) {
-        const std::string& c = cards[static_cast<std::size_t>(i)];
+        const Card& c = cards[static_cast<std::size_t>(i)];
         if (c.empty()) continue;
-        int number = std::stoi(c.substr(4, 2)) - 1;
+        int number = c.record() - 1;
         if (!text.empty()) text += ' ';
         text += std::string{"23456789TJQKA"[number % 13], "dchs"[number / 13]};
     }
@@ -107,7 +107,7 @@ TEST(EvaluateHand, FiveHighStraightsTieCardForCard) {
     Scoring b = evaluateHand(seat("5c 4h 3d 2s Ac"));
     EXPECT_EQ(a.seatValue, b.seatValue);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(a.arrangedCards[i].substr(2, 2), b.arrangedCards[i].substr(2, 2));
+        EXPECT_EQ(a.arrangedCards[i].rank(), b.arrangedCards[i].rank());
     EXPECT_GT(evaluateHand(seat("2c 3c 4c 5c 6d")).seatValue, a.seatValue);
 }
 

@@ -1,0 +1,43 @@
+// A card as the deck holds it, in a fixed-size value so that scoring never allocates.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ega::stud {
+
+class Card {
+  public:
+    constexpr Card() = default;
+    // The six characters of a deck card: rank character, suit glyph, two-digit rank value,
+    // two-digit card-image record. Anything shorter is an empty card.
+    constexpr Card(std::string_view text) {
+        if (text.size() < 6) return;
+        for (std::size_t i = 0; i < 6; ++i)
+            chars_[i] = text[i];
+        rank_ = static_cast<std::int8_t>((text[2] - '0') * 10 + (text[3] - '0'));
+    }
+    constexpr Card(const char* text) : Card(std::string_view(text)) {}
+    Card(const std::string& text) : Card(std::string_view(text)) {}
+
+    constexpr bool empty() const { return chars_[0] == 0; }
+    std::string text() const { return empty() ? std::string() : std::string(chars_.data(), 6); }
+    constexpr char rankChar() const { return chars_[0]; }
+    constexpr char suit() const { return chars_[1]; }
+    constexpr int rank() const { return rank_; }
+    constexpr int record() const {
+        return empty() ? 0 : (chars_[4] - '0') * 10 + (chars_[5] - '0');
+    }
+
+    friend bool operator==(const Card&, const Card&) = default;
+
+  private:
+    std::array<char, 6> chars_{};
+    // Read from the text once; scoring asks for it far more often than a card is dealt.
+    std::int8_t rank_ = 0;
+};
+
+}  // namespace ega::stud

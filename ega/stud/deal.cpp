@@ -1,0 +1,291 @@
+// The module's start, the deal card round by card round, and who bets first.
+#include <algorithm>
+
+#include "ega/stud/commentary.h"
+#include "ega/stud/rank_words.h"
+#include "ega/stud/voskega.h"
+#include "support/system.h"
+
+namespace ega::stud {
+
+namespace {
+
+// Top-left corners of the cards as dealt: the hole card, then up cards 1..4.
+constexpr int dealtPlaces[5][5][2] = {
+    {{160, 245}, {225, 240}, {240, 235}, {260, 240}, {290, 245}},
+    {{15, 115}, {35, 123}, {55, 115}, {75, 110}, {96, 115}},
+    {{360, 23}, {340, 25}, {320, 22}, {300, 27}, {278, 23}},
+    {{580, 115}, {560, 120}, {535, 122}, {515, 124}, {495, 121}},
+    {{570, 235}, {560, 230}, {540, 225}, {520, 225}, {500, 227}},
+};
+
+}  // namespace
+
+Voskega::Voskega(platform::Machine& m, ega::main::EgaSharedBlock& b)
+    : EgaProgram(m, b), chance(m) {}
+
+void Voskega::run() {
+    startHand();
+    Step step = Step::DealNextRound;
+    for (;;) {
+        switch (step) {
+            case Step::DealNextRound:
+                step = dealNextRound();
+                break;
+            case Step::OpeningTurn:
+                step = openingTurn();
+                break;
+            case Step::ApplyOpeningBet:
+                step = applyOpeningBet();
+                break;
+            case Step::FacingBetTurn:
+                step = facingBetTurn();
+                break;
+            case Step::ApplyBet:
+                step = applyBet();
+                break;
+            case Step::Showdown:
+                showdown();
+        }
+    }
+}
+
+void Voskega::startHand() {
+    nameText = "VOICE.EXE";
+    findSpeechProgram();
+    if (speechFound == 1) machine.speechControl(2);
+    if (block.soundOff == 1) speechOn = 0;
+    support::mousePresses(machine, leftPresses, rightPresses);
+    openCardFile();
+    cardRecord = static_cast<std::int16_t>(block.deckColour == 0 ? 53 : 54);
+    readCardImage();
+    backBuffer = cardBuffer;
+    cardRound = 0;
+    pairRemarkDone = 0;
+    lastRankDealt.clear();
+    lastRaiser = -1;
+    laidBack = -1;
+    seatValue.fill(0);
+}
+
+// --- scoring ---
+
+HandState Voskega::handState() const {
+    HandState state;
+    state.seatFolded = block.seatFolded[static_cast<std::size_t>(evalSeat)];
+    state.winnerByFold = winnerByFold;
+    state.cardRound = cardRound;
+    return state;
+}
+
+void Voskega::keepScoring(const Scoring& s) {
+    auto seat = static_cast<std::size_t>(evalSeat);
+    seatValue[seat] = s.seatValue;
+    seatLabel[seat] = std::string(s.seatLabel);
+    for (std::size_t c = 0; c < 6; ++c)
+        if (!s.arrangedCards[c].empty()) arrangedCards[seat][c] = s.arrangedCards[c];
+    straightFlag = s.straightFlag;
+    flushFlag = s.flushFlag;
+    lastScoring = s;
+}
+
+void Voskega::scoreShowing(int round) {
+    if (round < 1 || round > 4) return;
+    keepScoring(evaluateShowing(seatCards[static_cast<std::size_t>(evalSeat)], round));
+}
+
+void Voskega::scoreHand() {
+    keepScoring(evaluateHand(seatCards[static_cast<std::size_t>(evalSeat)], handState()));
+}
+
+void Voskega::scoreCurrentHand() {
+    keepScoring(evaluateCurrentHand(seatCards[static_cast<std::size_t>(evalSeat)], handState()));
+}
+
+// --- the deal ---
+
+Voskega::Step Voskega::dealNextRound() {
+    clearSeatRemarks();
+    lineText.clear();
+    sayLine();
+    if (cardRound > 4) {
+        showAllReplay = 0;
+        shownPot = block.pot;
+        return Step::Showdown;
+    }
+    if (cardRound > 1) {
+        checkWinByFold();
+        clearSeatRemarks();
+    }
+    dealtThisRound.fill(0);
+    lastRankDealt.clear();
+    auto round = static_cast<std::size_t>(cardRound);
+    int start = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
+    for (int k = 0; k < 5; ++k) {
+        int s = (start + k) % 5;
+        auto seat = static_cast<std::size_t>(s);
+        if (dealtThisRound[seat] == 1) break;
+        if (block.seatFolded[seat] == 1) continue;
+        evalSeat = static_cast<std::int16_t>(s);
+        scoreShowing(cardRound);
+        previousShowing = seatValue[seat];
+        seatCards[seat][round] = Card(block.deck[static_cast<std::size_t>(nextCard)]);
+        ++nextCard;
+        dealtThisRound[seat] = 1;
+        const int* place = dealtPlaces[seat][round];
+        if (cardRound == 0) putBack(place[0], place[1]);
+        cardRecord = static_cast<std::int16_t>(seatCards[seat][round].record());
+        readCardImage();
+        if (cardRound > 0) putCard(place[0], place[1]);
+        if (s == 0 && cardRound == 0) holeCardFace = cardBuffer;
+        if (block.soundOff == 0) {
+            tone(37, 0.5);
+        } else {
+            support::waitTicks(machine, 1);
+        }
+        waitUnits = 4;
+        pacedWait();
+        if (cardRound > 0) {
+            commentOnCard(s);
+            if (speechOn == 0) {
+                waitUnits = static_cast<std::int16_t>(3 * cardRound + 9);
+                pacedWait();
+            }
+        }
+        cheapCardRemark(s);
+    }
+    if (cardRound == 0) {
+        cardRound = 1;
+        waitUnits = 9;
+        pacedWait();
+        return Step::DealNextRound;
+    }
+    seatValue.fill(0);
+    for (auto& label : seatLabel)
+        label.clear();
+    for (auto& cards : arrangedCards)
+        cards = SeatCards{};
+    clearSeatRemarks();
+    for (int seat = 0; seat < 5; ++seat) {
+        if (block.seatFolded[static_cast<std::size_t>(seat)] == 1) continue;
+        evalSeat = static_cast<std::int16_t>(seat);
+        scoreShowing(cardRound);
+    }
+    return chooseFirstBettor();
+}
+
+Voskega::Step Voskega::chooseFirstBettor() {
+    std::array<std::int16_t, 5> values{};
+    for (std::size_t s = 0; s < 5; ++s)
+        values[s] = block.seatFolded[s] == 1 ? 0 : seatValue[s];
+    ties = searchHighest(values, arrangedCards, 0, cardRound);
+    int first = ties.best;
+    if (ties.tieOpen == 1) {
+        first = block.dealerSeat;
+        for (int k = 1; k <= 4; ++k) {
+            int s = (block.dealerSeat + k) % 5;
+            if (ties.tieFlag[static_cast<std::size_t>(s)] == 1) {
+                first = s;
+                break;
+            }
+        }
+    }
+    auto f = static_cast<std::size_t>(first);
+    seatLabel[f] = "First " + seatLabel[f];
+    if (ties.tieSeen == 1 && ties.tieOpen == 0 && seatValue[f] < 100 && cardRound > 1) {
+        std::string deciding;
+        for (int c = 1; c <= ties.tieDepth - 1; ++c) {
+            const Card& card = arrangedCards[f][static_cast<std::size_t>(c)];
+            deciding +=
+                (card.rankChar() == 'T' ? std::string("10") : std::string(1, card.rankChar())) +
+                " ";
+        }
+        seatLabel[f] = deciding;
+    }
+    if (first >= 1) {
+        lineText.clear();
+        sayLine();
+        if (seatValue[f] > 200 && seatValue[f] < 300) seatLabel[f] = "2 Pair";
+        seatLabel[f] += !seatLabel[f].empty() && seatLabel[f].back() == 's' ? " Bet" : " Bets";
+        colour(11);
+        const int* place = remarkPlaces[f];
+        printAt(place[0], place[1], seatLabel[f]);
+        if (speechOn == 1) {
+            lineText = seatLabel[f];
+            cardRankWord(lineText);
+            nameText = block.dealerName.substr(0, 5);
+            sayLine();
+        }
+        waitUnits = 32;
+        pacedWait();
+        eraseAt(place[0], place[1], 16, seatLabel[f].size());
+    }
+    bestShowing = seatValue[f];
+    actingSeat = closingSeat = openerSeat = highSeat = static_cast<std::int16_t>(first);
+    raiseCount = 0;
+    raiseAmount = 0;
+    toCall = 0;
+    roundOpened = 0;
+    betAmount = 0;
+    putIn.fill(0);
+    return Step::OpeningTurn;
+}
+
+// --- the dealer's commentary ---
+
+void Voskega::sayDealerLine(int seat, const DealerLine& line) {
+    colour(11);
+    lineText = line.lineText;
+    switch (line.voice) {
+        case LineVoice::Dealer:
+            nameText = block.dealerName.substr(0, 5);
+            sayLine();
+            break;
+        case LineVoice::Seat:
+            printAt(remarkPlaces[seat][0], remarkPlaces[seat][1], lineText);
+            lineText.clear();
+            break;
+        case LineVoice::Portrait:
+            dealerSpeaks();
+            break;
+    }
+    if (line.waitUnits > 0) {
+        waitUnits = line.waitUnits;
+        pacedWait();
+    }
+}
+
+void Voskega::commentOnCard(int seat) {
+    auto s = static_cast<std::size_t>(seat);
+    CardDealt dealt;
+    dealt.seatCards = seatCards[s];
+    dealt.cardRound = cardRound;
+    dealt.previousShowing = previousShowing;
+    dealt.lastRankDealt = lastRankDealt;
+    dealt.pairRemarkDone = pairRemarkDone;
+    dealt.speechOn = speechOn;
+    clearSeatRemarks();
+    lineText.clear();
+    sayLine();
+    colour(11);
+    if (cardRound >= 2) {
+        evalSeat = static_cast<std::int16_t>(seat);
+        scoreShowing(cardRound);
+        printAt(remarkPlaces[s][0], remarkPlaces[s][1], std::string(16, ' '));
+    }
+    CardComment comment = ega::stud::commentOnCard(dealt, lastScoring, chance);
+    lastRankDealt = comment.lastRankDealt;
+    dealtRank = comment.lastRankDealt;
+    cheapFlag = comment.cheapFlag;
+    pairRemarkDone = comment.pairRemarkDone;
+    sayDealerLine(seat, comment.comment);
+    if (comment.pairRemark) sayDealerLine(seat, *comment.pairRemark);
+}
+
+void Voskega::cheapCardRemark(int seat) {
+    if (cheapFlag != 1) return;
+    sayDealerLine(seat, ega::stud::cheapCardRemark(dealtRank, speechOn));
+    cheapFlag = 0;
+}
+
+}  // namespace ega::stud

@@ -1,0 +1,108 @@
+// The computer players' judgement in five-card stud: what a seat bets when nobody has bet yet,
+// what it puts in facing a bet, and why. Zadi's advice is the same judgement run for seat 0.
+// The decisions print and say nothing; the betting round limits and books what they return.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ega/main/shared_block.h"
+#include "ega/stud/chance.h"
+#include "ega/stud/evaluation.h"
+
+namespace ega::stud {
+
+// Everything a decision reads, as the betting round leaves it just before the call.
+struct DecisionInputs {
+    std::int16_t actingSeat = 0;
+    // 1..4, the number of up cards; 4 is the last round.
+    std::int16_t cardRound = 1;
+
+    // The acting seat's whole hand so far, hole card included.
+    std::int16_t ownValue = 0;
+    std::int16_t ownStraightFlag = 0;
+    std::int16_t ownFlushFlag = 0;
+    // That evaluation's rankValues, one per card so far.
+    std::array<std::int16_t, 6> ownRanks{};
+    // Second and third highest of the five cards as arranged, last round only.
+    std::int16_t ownSecond = 0;
+    std::int16_t ownThird = 0;
+    // What its up cards show.
+    std::int16_t ownShowing = 0;
+    std::int16_t showStraightFlag = 0;
+    std::int16_t showFlushFlag = 0;
+
+    // Opening: the first bettor's showing value. Facing: the best showing of all seats still
+    // in, the acting seat's own included.
+    std::int16_t bestShowing = 0;
+    // Opening in the last round: the best showing of the other seats still in.
+    std::int16_t bestOtherShowing = 0;
+    // Some seat's up cards show a straight or flush draw (opening, last round: the others;
+    // facing: all seats still in).
+    std::int16_t tableStraightFlag = 0;
+    std::int16_t tableFlushFlag = 0;
+
+    // The seat whose bet or raise is faced.
+    std::int16_t bettorShowing = 0;
+    std::int16_t bettorSecond = 0;
+    std::int16_t bettorThird = 0;
+    std::string bettorName;
+
+    std::int32_t toCall = 0;
+    std::int16_t raiseCount = 0;
+    std::int16_t openerSeat = 0;
+    std::int16_t closingSeat = 0;
+    std::int16_t lastRaiser = -1;
+    std::int16_t laidBack = -1;
+    // The previous action's amount at the table; 0 after a fold and in Zadi's advice.
+    float betAmount = 0;
+
+    main::PlayingStyle seatStyle = main::PlayingStyle::Tight;
+    float seatMoney = 0;
+    std::int16_t smallBet = 0;
+    std::int16_t bigBet = 0;
+    float pot = 0;
+    std::int16_t foldedCount = 0;
+    std::int16_t speechOn = 0;
+
+    // For the look at the player's hidden card.
+    std::int16_t peekSeat = 0;
+    std::int16_t humanBluffed = 0;
+    std::int16_t humanFolded = 0;
+    SeatCards humanCards{};
+};
+
+struct Decision {
+    // 0 is a check when opening and a fold when facing a bet.
+    float betAmount = 0;
+    // Empty optional: the decision names no reason and the previous one stands.
+    std::optional<std::string> reason;
+    std::int16_t laidBack = -1;
+    // 1 when this decision looked at the player's whole hand; seat 0's seatValue and seatLabel
+    // are then humanValue and humanLabel until its up cards are scored again.
+    std::int16_t peekFlag = 0;
+    std::int16_t humanValue = 0;
+    std::string humanLabel;
+};
+
+// Nobody has bet in the round yet.
+Decision openingDecision(const DecisionInputs& inputs, Chance& chance);
+// The seat faces a bet or raise of toCall.
+Decision facingBetDecision(const DecisionInputs& inputs, Chance& chance);
+
+// The speaker of the advice lines.
+inline constexpr std::string_view zadiSpeaker = "Zadi";
+
+// The three lines Zadi says: the hand's name, the reason, the advice. turnKind is 1 for an
+// opening turn, 2 facing a bet; betAmount is the amount after the betting round's limits.
+std::array<std::string, 3> zadiAdviceLines(int turnKind, std::string_view seatLabel,
+                                           const std::optional<std::string>& reason,
+                                           float betAmount, std::int32_t toCall,
+                                           std::int16_t speechOn,
+                                           const std::function<std::string(float)>& moneyText);
+
+}  // namespace ega::stud

@@ -1,0 +1,287 @@
+// The game modules' own forms of the screen, speech, wait and money routines.
+#include <algorithm>
+#include <cmath>
+
+#include "ega/stud/voskega.h"
+#include "platform/number_format.h"
+#include "support/system.h"
+
+namespace ega::stud {
+
+using ega::main::centredColumn;
+using platform::PutMode;
+using platform::ScreenImage;
+
+void MachineChance::reseed() {
+    double seconds =
+        machine_.biosTicks() * static_cast<double>(platform::CyclesPerTick) / platform::PitHz;
+    machine_.random().reseed(static_cast<float>(seconds));
+}
+
+int MachineChance::random(int n) {
+    return machine_.random().random(n);
+}
+
+namespace {
+
+// Card places at the showdown, and the hand label's place.
+constexpr int showdownCards[5][2] = {{160, 245}, {15, 115}, {240, 25}, {440, 115}, {440, 245}};
+constexpr int showdownLabels[5][2] = {{24, 27}, {15, 2}, {8, 30}, {15, 55}, {25, 55}};
+
+}  // namespace
+
+void Voskega::printAt(int row, int column, std::string_view text) {
+    if (column > 80) return;
+    EgaProgram::printAt(row, column, text.substr(0, static_cast<std::size_t>(81 - column)));
+}
+
+void Voskega::eraseAt(int row, int column, std::size_t blanks, std::size_t printed) {
+    printAt(row, column, std::string(std::max(blanks, printed), ' '));
+}
+
+void Voskega::showSeatCards() {
+    auto s = static_cast<std::size_t>(evalSeat);
+    if (showAllReplay == 1) {
+        for (std::size_t c = 0; c < 5; ++c)
+            arrangedCards[s][c] = seatCards[s][c];
+    }
+    int count = 0;
+    while (count < 5 && !seatCards[s][static_cast<std::size_t>(count)].empty())
+        ++count;
+    if (count == 0) return;
+    colour(3);
+    printAt(showdownLabels[s][0], showdownLabels[s][1], " " + seatLabel[s] + " ");
+    int x = showdownCards[s][0], y = showdownCards[s][1];
+    if (block.seatFolded[s] == 1 && showAllReplay != 1) {
+        putBack(x, y);
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        const Card& card = arrangedCards[s][static_cast<std::size_t>(c)];
+        if (card.empty()) continue;
+        cardRecord = static_cast<std::int16_t>(card.record());
+        readCardImage();
+        putCard(x + 25 * c, y);
+    }
+}
+
+void Voskega::sayLine() {
+    if (speechOn == 1 && !lineText.empty()) {
+        for (const auto& v : ega::main::voiceTable) {
+            if (nameText == v.speaker)
+                std::copy(std::begin(v.values), std::end(v.values), voiceValues);
+        }
+        if (nameText == "Zare" && lineText.back() == '?') lineText.pop_back();
+        std::string spoken = lineText;
+        for (const auto& r : ega::main::speechRespellings) {
+            std::string_view written = r.written;
+            if (written != "Jos\x82" && written != "Dorad") continue;
+            auto at = spoken.find(written);
+            if (at != std::string::npos) spoken.replace(at, written.size(), r.spoken);
+        }
+        machine.speechSetVoice(voiceValues);
+        machine.speechSay(nameText, spoken);
+    } else {
+        printAt(1, 1, std::string(80, ' '));
+        printAt(1, centredColumn(lineText.size()), lineText);
+    }
+    lineText.clear();
+}
+
+void Voskega::dealerSpeaks() {
+    backgroundBuffer = screen.capture(120, 20, 314, 170);
+    nameText = block.dealerName.substr(0, 5);
+    loadPicture();
+    putPicture(120, 20);
+    colour(11);
+    sayLine();
+    if (speechOn == 0) {
+        waitUnits = 48;
+        pacedWait();
+    }
+    screen.put(120, 20, backgroundBuffer, PutMode::Copy);
+    backgroundBuffer = ScreenImage{};
+    sayLine();
+}
+
+void Voskega::warningMessage() {
+    tone(100, 1);
+    printAt(1, 1, std::string(80, ' '));
+    colour(11);
+    printAt(1, centredColumn(lineText.size()), lineText);
+    keyText.clear();
+    leftPresses = 0;
+    for (;;) {
+        keyText = inkey();
+        support::mousePresses(machine, leftPresses, rightPresses);
+        if (!keyText.empty() || leftPresses > 0) break;
+    }
+    printAt(1, 1, std::string(80, ' '));
+}
+
+void Voskega::loadPicture() {
+    std::string fileName = nameText + ".IMG" + '\0';
+    std::int16_t handle = 0;
+    support::dosOpen(machine, fileName, 0, 0, handle, fileError);
+    if (fileError != 0) {
+        // The buffer keeps the picture before; the hand goes on without this one.
+        machine.print("Error opening image file");
+        return;
+    }
+    std::array<std::uint16_t, 2> length{};
+    support::dosFileSize(machine, handle, length);
+    auto pictureSize = static_cast<std::int16_t>(support::fileSizeToNumber(length));
+    pictureBuffer.assign(static_cast<std::size_t>(std::max<int>(pictureSize, 0) + 2) * 2, 0);
+    std::int16_t got = 0;
+    support::dosRead(machine, handle, pictureBuffer, pictureSize, got, fileError);
+    bool whole = fileError == 0 && pictureSize > 0;
+    if (whole) {
+        auto image = ScreenImage::decode(
+            std::span(pictureBuffer).first(static_cast<std::size_t>(pictureSize)));
+        whole = image && ScreenImage::encodedSize(image->width, image->height) ==
+                             static_cast<std::size_t>(pictureSize);
+    }
+    support::dosClose(machine, handle);
+    if (!whole) {
+        machine.print("Error READING image file");
+        endProgram();
+    }
+}
+
+void Voskega::pacedWait() {
+    // Tenths, so that 10 x 0.7 is 7 ticks and not one less.
+    static constexpr int tenths[4] = {13, 7, 6, 4};
+    int pace = block.pace >= 0 && block.pace <= 3 ? block.pace : 1;
+    waitUnits = static_cast<std::int16_t>(waitUnits * tenths[pace] / 10);
+    for (int i = 0; i < waitUnits; ++i) {
+        support::waitTicks(machine, 1);
+        keyText = inkey();
+        support::mousePresses(machine, leftPresses, rightPresses);
+        if (keyText == "\x1b") {
+            if (block.tutorialMode == 1)
+                leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::StudObserved),
+                          "jovaega.ovl");
+            leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::GameMenu), "quilega");
+        }
+        if (keyText.size() == 2 && keyText[0] == '\0') {
+            int code = static_cast<unsigned char>(keyText[1]);
+            if (code >= 63 && code <= 66) {
+                block.pace = static_cast<std::int16_t>(code - 63);
+                static constexpr double beeps[] = {100, 300, 500, 700};
+                tone(beeps[code - 63], 0.5);
+            }
+            if (code == 68) {
+                if (block.soundOff == 0) {
+                    block.soundOff = 1;
+                    speechOn = 0;
+                } else {
+                    block.soundOff = 0;
+                    if (speechFound == 1) speechOn = 1;
+                }
+            }
+        }
+        if (keyText == " " || rightPresses > 0) {
+            colour(11);
+            printAt(23, 8, "Pause");
+            keyText.clear();
+            leftPresses = 0;
+            for (;;) {
+                keyText = inkey();
+                support::mousePresses(machine, leftPresses, rightPresses);
+                if (!keyText.empty() || leftPresses > 0) break;
+            }
+            colour(8);
+            printAt(23, 8, "     ");
+            return;
+        }
+    }
+}
+
+void Voskega::leaveHand(std::int16_t returnCode, const std::string& programFile) {
+    block.returnCode = returnCode;
+    chain(programFile);
+}
+
+void Voskega::clearSeatRemarks() {
+    for (const auto& place : remarkPlaces)
+        printAt(place[0], place[1], std::string(16, ' '));
+}
+
+void Voskega::moneyText() {
+    std::string text = "$" + platform::numberString(moneyAmount);
+    if (text.size() > 5) text.insert(text.size() - 3, ",");
+    std::erase(text, ' ');
+    if (text.size() > 10) text.resize(10);
+    moneyString = text;
+}
+
+void Voskega::moneyDisplay() {
+    support::mouseHide(machine);
+    backgroundBuffer = screen.capture(19, 133, 211, 219);
+    screen.fillBox(19, 133, 211, 219, 0);
+    screen.box(21, 135, 209, 217, 2);
+    colour(10);
+    for (std::size_t s = 0; s < 5; ++s) {
+        std::string name = block.seatName[s];
+        if (name.size() < 11) name += std::string(11 - name.size(), ' ');
+        printAt(
+            11 + static_cast<int>(s), 6,
+            name + platform::formatUsing(s == 0 ? "$###,### " : " ###,### ", block.seatMoney[s]));
+    }
+    if (speechOn == 1) {
+        float money = block.seatMoney[0];
+        std::string amount = platform::numberString(std::fabs(money));
+        if (!amount.empty() && amount[0] == ' ') amount.erase(0, 1);
+        lineText = money > 0 ? "You have $" + amount : "You are $" + amount + " on your marker";
+        dealerSpeaks();
+    }
+    for (;;) {
+        support::mouseButtons(machine, leftHeld, rightHeld);
+        if (leftHeld == 0) break;
+    }
+    screen.put(19, 133, backgroundBuffer, PutMode::Copy);
+    backgroundBuffer = ScreenImage{};
+    support::mouseShow(machine);
+}
+
+void Voskega::flushKeyboard() {
+    support::flushKeyboard(machine);
+}
+
+TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
+                        const std::array<SeatCards, 6>& arranged, int firstPlace, int lastPlace) {
+    TieSearch t;
+    t.tieValue = values;
+    t.tieDepth = static_cast<std::int16_t>(firstPlace);
+    for (;;) {
+        // The marks of a pass are only the seats still level on this pass.
+        t.tieFlag = {};
+        t.best = 0;
+        for (int s = 1; s < 5; ++s)
+            if (t.tieValue[static_cast<std::size_t>(s)] >
+                t.tieValue[static_cast<std::size_t>(t.best)])
+                t.best = s;
+        std::int16_t top = t.tieValue[static_cast<std::size_t>(t.best)];
+        t.tieOpen = 0;
+        for (int s = 0; s < 5; ++s) {
+            if (s == t.best || top <= 0 || t.tieValue[static_cast<std::size_t>(s)] != top) continue;
+            t.tieFlag[static_cast<std::size_t>(s)] = 1;
+            t.tieFlag[static_cast<std::size_t>(t.best)] = 1;
+            t.tieOpen = 1;
+            t.tieSeen = 1;
+        }
+        if (t.tieOpen == 0) return t;
+        for (std::size_t s = 0; s < 5; ++s) {
+            if (t.tieFlag[s] == 1) {
+                t.tieValue[s] = static_cast<std::int16_t>(
+                    t.tieValue[s] + arranged[s][static_cast<std::size_t>(t.tieDepth)].rank());
+            } else {
+                t.tieValue[s] = 0;
+            }
+        }
+        if (t.tieDepth > lastPlace) return t;
+        ++t.tieDepth;
+    }
+}
+
+}  // namespace ega::stud
