@@ -1,11 +1,13 @@
 // Hands of five-card stud through the module itself, over a block as the main program leaves it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "ega/main/cards.h"
 #include "ega/stud/voskega.h"
 #include "platform/backends/headless/script_input.h"
+#include "platform/number_format.h"
 #include "platform/program_flow.h"
 #include "tests/ega_edition.h"
 #include "tests/scenario.h"
@@ -19,6 +21,43 @@ class StudProbe : public ega::stud::Voskega {
   public:
     using Voskega::seatCards;
     using Voskega::Voskega;
+
+    // Decisions supplied by a test: the amount the acting seat wants (facing: the inputs' toCall
+    // is what it owes).
+    std::function<float(const ega::stud::DecisionInputs&, bool facing)> decide;
+    ega::stud::Decision decideOpening() override { return supplied(false); }
+    ega::stud::Decision decideFacing() override { return supplied(true); }
+    ega::stud::Decision supplied(bool facing) {
+        if (!decide) return facing ? Voskega::decideFacing() : Voskega::decideOpening();
+        ega::stud::Decision d;
+        ega::stud::DecisionInputs in = decisionInputs();
+        d.betAmount = decide(in, facing);
+        d.laidBack = in.laidBack;
+        return d;
+    }
+
+    // The money at the table after every booking, and the most raises seen in a round.
+    std::vector<double> moneyAtBookings;
+    int mostRaises = 0;
+    void traceBooking() override {
+        Voskega::traceBooking();
+        double sum = block.pot;
+        for (float m : block.seatMoney)
+            sum += m;
+        moneyAtBookings.push_back(sum);
+        mostRaises = std::max<int>(mostRaises, raiseCount + (raiseAmount > 0 ? 1 : 0));
+    }
+
+    // Instead of a hand: the last opponent folds to the player in the second round.
+    bool lastOpponentFolds = false;
+    void run() override {
+        if (!lastOpponentFolds) return Voskega::run();
+        startHand();
+        cardRound = 2;
+        actingSeat = 4;
+        block.seatFolded[4] = 1;
+        checkWinByFold();
+    }
 };
 
 // "Kd" style: rank character, then d, c, h or s.
@@ -36,6 +75,7 @@ class StudHand : public Scenario {
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::copy_symlinks);
         // The $5 table after the antes, dealer at seat 2.
+        block = EgaSharedBlock{};
         block.returnCode = 1;
         block.seatName = {"Zuz", "Dorad", "Jos\x82", "Zare", "Raro"};
         block.savedName = "Zuz";
@@ -77,6 +117,8 @@ class StudHand : public Scenario {
         platform::ScriptInput input(platform::parseScript(script), false);
         machine.setInput(&input);
         StudProbe program(machine, block);
+        program.lastOpponentFolds = lastOpponentFolds;
+        program.decide = decide;
         std::string ended = "returned";
         try {
             program.run();
@@ -88,10 +130,16 @@ class StudHand : public Scenario {
             ended = "run end " + std::to_string(e.status);
         }
         cards = program.seatCards;
+        moneyAtBookings = program.moneyAtBookings;
+        mostRaises = program.mostRaises;
         return ended;
     }
 
     EgaSharedBlock block;
+    bool lastOpponentFolds = false;
+    std::function<float(const ega::stud::DecisionInputs&, bool)> decide;
+    std::vector<double> moneyAtBookings;
+    int mostRaises = 0;
     platform::Trace trace;
     std::array<ega::stud::SeatCards, 6> cards{};
 };
@@ -124,6 +172,181 @@ TEST_F(StudHand, EscInADemonstrationHandGoesBackToTheTutorial) {
     block.seatName[0] = "Zadi";
     EXPECT_EQ(play("wait 5\nkey Esc\n"), "chain jovaega.ovl");
     EXPECT_EQ(block.returnCode, 5);
+}
+
+// Every seat's play supplied: Zadi plays seat 0 in a demonstration hand, so no seat waits for
+// the mouse. The money at the table never changes within the hand.
+TEST_F(StudHand, BettingSequencesBookEveryActionAndKeepTheMoney) {
+    using Inputs = ega::stud::DecisionInputs;
+    struct Case {
+        const char* name;
+        int table;
+        std::function<float(const Inputs&, bool)> decide;
+        std::array<float, 5> money;
+        int bookings;
+        float lastPot;  // the pot after the last booking
+        int mostRaises;
+    };
+    const Case cases[] = {
+        {"all check", 0, [](const Inputs&, bool) { return 0.0f; }, {}, 20, 5, 0},
+        {"a bet and four calls a round",
+         0,
+         [](const Inputs& in, bool facing) {
+             return facing ? static_cast<float>(in.toCall) : 5.0f;
+         },
+         {},
+         20,
+         105,
+         0},
+        // Every seat raises by 5; from the fourth raise of a round a raise is a call.
+        {"raise wars up to the cap",
+         0,
+         [](const Inputs& in, bool facing) { return facing ? in.toCall + 5.0f : 5.0f; },
+         {},
+         32,
+         405,
+         3},
+        // The first bettor's 5 takes the pot when the other four fold.
+        {"folds down to one seat",
+         0,
+         [](const Inputs&, bool facing) { return facing ? 0.0f : 5.0f; },
+         {},
+         5,
+         10,
+         0},
+        // Seat 3 has 2 left and calls the rest of each 5 on its marker.
+        {"a seat on the marker",
+         0,
+         [](const Inputs& in, bool facing) {
+             return facing ? static_cast<float>(in.toCall) : 5.0f;
+         },
+         {249, 249, 249, 2, 249},
+         20,
+         105,
+         0},
+        // Wants 1000: 10 at the $10 table, raises of 10 at most.
+        {"the $10 table's limit",
+         1,
+         [](const Inputs& in, bool facing) { return facing ? in.toCall + 1000.0f : 1000.0f; },
+         {},
+         32,
+         10 + 4 * 5 * 40,
+         3},
+        // At the pot limit an opening bet is at most the pot, so each round multiplies it by 6.
+        {"the pot-limit table",
+         2,
+         [](const Inputs& in, bool facing) {
+             return facing ? static_cast<float>(in.toCall) : 100000.0f;
+         },
+         {200000, 200000, 200000, 200000, 200000},
+         20,
+         50 * 6 * 6 * 6 * 6,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const auto& stakes = ega::main::tableStakes[static_cast<std::size_t>(c.table)];
+        block.ante = stakes.ante;
+        block.smallBet = stakes.smallBet;
+        block.bigBet = stakes.bigBet;
+        block.tableLimit = stakes.tableLimit;
+        block.startingStake = stakes.startingStake;
+        block.pot = 5.0f * stakes.ante;
+        block.seatMoney.fill(stakes.startingStake - stakes.ante);
+        if (c.money[0] != 0) block.seatMoney = c.money;
+        block.humanTopBet = 30000;
+        block.tutorialMode = 1;
+        block.practiceMode = 1;
+        block.seatName[0] = "Zadi";
+        decide = c.decide;
+        double before = block.pot;
+        for (float m : block.seatMoney)
+            before += m;
+        trace = platform::Trace{};
+        EXPECT_EQ(play(""), "chain jovaega.ovl");
+        std::vector<std::string> bets;
+        for (const auto& line : trace.lines())
+            if (line.rfind("bet ", 0) == 0) bets.push_back(line);
+        EXPECT_EQ(static_cast<int>(bets.size()), c.bookings);
+        ASSERT_FALSE(bets.empty());
+        EXPECT_EQ(bets.back().substr(bets.back().rfind(' ') + 1),
+                  platform::numberString(c.lastPot).substr(1));
+        EXPECT_EQ(mostRaises, c.mostRaises);
+        for (double m : moneyAtBookings)
+            EXPECT_EQ(m, before);
+        double after = block.pot;
+        for (float m : block.seatMoney)
+            after += m;
+        EXPECT_EQ(after, before);
+        TearDown();
+    }
+}
+
+TEST_F(StudHand, APotWonByFoldingIsPaidButNeverTheBiggestPot) {
+    block.seatFolded = {0, 1, 1, 1, 0};
+    block.pot = 600;
+    block.biggestPot = 10;
+    lastOpponentFolds = true;
+    EXPECT_EQ(play("expect OK\nkey o\n"), "chain quilega");
+    EXPECT_EQ(block.returnCode, 1);
+    EXPECT_EQ(block.winnerSeat, 0);
+    EXPECT_EQ(block.seatMoney[0], 849);
+    EXPECT_EQ(block.pot, 0);
+    EXPECT_EQ(block.biggestPot, 10);
+    // Nothing was showing: the steal is remembered.
+    EXPECT_EQ(block.humanBluffed, 1);
+}
+
+// The first hand of seed 7 at the $5 table: seat 3 bets 5 and seat 4 calls before the player.
+constexpr const char* toTheFirstTurn =
+    "expect What was your name again?\ntype Zare\nkey Enter\nexpect QUILLBROOK\n"
+    "click left 230 200\nexpect TABLE SELECTION\nclick left 210 119\nclick left 240 175\n"
+    "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n"
+    "expect $5 to you, Zare.\n";
+
+// Drags the rack's chip at the point into the pot.
+std::string throwChip(int x, int y) {
+    return "press left " + std::to_string(x) + " " + std::to_string(y) +
+           "\nmove 200 200\nmove 300 160\nrelease left 300 160\n";
+}
+
+std::vector<std::string> playerBookings(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::regex bet("(^|\n)(bet 0 [^\n]*|tone 100 0\\.3)");
+    for (std::sregex_iterator it(trace.begin(), trace.end(), bet), end; it != end; ++it)
+        lines.push_back((*it)[2].str());
+    // A refused chip beeps for as long as the button stays down on it.
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+TEST_F(StudHand, ThePlayerBetsRaisesAndCallsWithTheChipsAndIsRefusedOverTheLimit) {
+    std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 1 \r\n";
+    const std::string ok = "click left 127 300\nwait 100\n";
+    std::string script = std::string(toTheFirstTurn) +
+                         // A call of 5, a raise of 2, and a third chip past $10 refused.
+                         throwChip(74, 285) + "expect Call $5\n" + throwChip(42, 260) +
+                         "expect Raise $2\n" + throwChip(74, 285) + ok +
+                         // Facing 2 in the next round: a call.
+                         "expect $2 to you, Zare.\n" + throwChip(42, 260) + "expect Call $2\n" +
+                         ok +
+                         // Everybody checks to the player twice: a check, then a bet of 5.
+                         "expect Your J Bets, Zare\n" + ok + "expect Your K Bets, Zare\n" +
+                         throwChip(74, 285) + "expect Bet $5\n" + ok + "expect K High\n";
+    EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
+    EXPECT_EQ(playerBookings(file("trace")),
+              (std::vector<std::string>{"tone 100 0.3", "bet 0 7 22", "bet 0 2 50", "bet 0 0 50",
+                                        "bet 0 5 55"}));
+}
+
+TEST_F(StudHand, ThePlayerFoldsByDraggingTheCardsOffTheTable) {
+    std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 1 \r\n";
+    std::string script = std::string(toTheFirstTurn) +
+                         "press left 250 270\nmove 200 250\nmove 100 250\nrelease left 100 250\n"
+                         "wait 50\n";
+    EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
+    EXPECT_EQ(playerBookings(file("trace")), (std::vector<std::string>{"bet 0 0 15"}));
 }
 
 TEST_F(StudHand, TheMainProgramChainsIntoTheModuleThatDealsTheHand) {

@@ -5,6 +5,7 @@
 #include "ega/stud/decisions.h"
 #include "ega/stud/rank_words.h"
 #include "ega/stud/voskega.h"
+#include "platform/number_format.h"
 #include "support/system.h"
 
 namespace ega::stud {
@@ -144,6 +145,14 @@ void Voskega::applyDecision(const Decision& d) {
     }
 }
 
+Decision Voskega::decideOpening() {
+    return openingDecision(decisionInputs(), chance);
+}
+
+Decision Voskega::decideFacing() {
+    return facingBetDecision(decisionInputs(), chance);
+}
+
 void Voskega::scoreOwnHand() {
     evalSeat = actingSeat;
     scoreShowing(cardRound);
@@ -175,7 +184,7 @@ void Voskega::computerOpeningTurn() {
         }
     }
     scoreOwnHand();
-    applyDecision(openingDecision(decisionInputs(), chance));
+    applyDecision(decideOpening());
     capBet();
     if (actingSeat == 0) return;
     if (betAmount > 0 && toCall == 0 && actingSeat != openerSeat) {
@@ -223,6 +232,7 @@ Voskega::Step Voskega::applyOpeningBet() {
             static_cast<std::int32_t>(std::nearbyint(betAmount));
         highSeat = actingSeat;
     }
+    traceBooking();
     roundOver = 0;
     endBettingRound();
     if (nextSeat()) return Step::DealNextRound;
@@ -308,7 +318,7 @@ void Voskega::computerFacingBet() {
     bettorSecond = lastScoring.rankValues[2];
     bettorThird = lastScoring.rankValues[3];
     scoreOwnHand();
-    applyDecision(facingBetDecision(decisionInputs(), chance));
+    applyDecision(decideFacing());
 
     block.maxBet = potLimit(block.tableLimit) ? 2 * static_cast<float>(toCall) + block.pot
                                               : static_cast<float>(toCall) + block.tableLimit;
@@ -353,13 +363,24 @@ Voskega::Step Voskega::applyBet() {
             static_cast<std::int32_t>(std::nearbyint(betAmount));
         highSeat = actingSeat;
         block.pot += betAmount;
+        traceBooking();
         announceFoldOrCall();
         if (raiseAmount > 0) announceRaise();
     } else {
+        traceBooking();
         announceFoldOrCall();
     }
     if (nextSeat()) return Step::DealNextRound;
     return Step::FacingBetTurn;
+}
+
+void Voskega::traceBooking() {
+    auto number = [](float v) {
+        std::string text = platform::numberString(v);
+        std::erase(text, ' ');
+        return text;
+    };
+    machine.trace().bet(actingSeat, number(betAmount), number(block.pot));
 }
 
 bool Voskega::nextSeat() {

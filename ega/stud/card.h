@@ -9,7 +9,8 @@
 
 namespace ega::stud {
 
-class Card {
+// Eight bytes, so that copying a card is one move.
+class alignas(8) Card {
   public:
     constexpr Card() = default;
     // The six characters of a deck card: rank character, suit glyph, two-digit rank value,
@@ -19,6 +20,7 @@ class Card {
         for (std::size_t i = 0; i < 6; ++i)
             chars_[i] = text[i];
         rank_ = static_cast<std::int8_t>((text[2] - '0') * 10 + (text[3] - '0'));
+        record_ = static_cast<std::int8_t>((text[4] - '0') * 10 + (text[5] - '0'));
     }
     constexpr Card(const char* text) : Card(std::string_view(text)) {}
     Card(const std::string& text) : Card(std::string_view(text)) {}
@@ -28,16 +30,14 @@ class Card {
     constexpr char rankChar() const { return chars_[0]; }
     constexpr char suit() const { return chars_[1]; }
     constexpr int rank() const { return rank_; }
-    constexpr int record() const {
-        return empty() ? 0 : (chars_[4] - '0') * 10 + (chars_[5] - '0');
-    }
-
+    constexpr int record() const { return record_; }
     friend bool operator==(const Card&, const Card&) = default;
 
   private:
     std::array<char, 6> chars_{};
-    // Read from the text once; scoring asks for it far more often than a card is dealt.
+    // Read from the text once; scoring asks for them far more often than a card is dealt.
     std::int8_t rank_ = 0;
+    std::int8_t record_ = 0;
 };
 
 }  // namespace ega::stud

@@ -284,9 +284,9 @@ void Voskega::showPotSign(bool fromBar) {
         support::mouseHide(machine);
         under = capture(screen, potSign);
         screen.fillBox(potSign.x1, potSign.y1, potSign.x2, potSign.y2, 8);
-        // AND keeps only the grey bit, and only where the table was bright: the strip below
-        // the sign darkens like a shadow (OR would brighten it instead).
-        screen.put(potSign.x1, potSign.y1, under, PutMode::And);
+        // OR turns the black table under the box into its grey, a dark band below the sign
+        // like a shadow; AND would leave the black table black and show none.
+        screen.put(potSign.x1, potSign.y1, under, PutMode::Or);
     }
     screen.fillBox(245, 108, 360, 130, 0);
     screen.box(245, 108, 360, 130, 2);

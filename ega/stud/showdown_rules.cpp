@@ -12,7 +12,8 @@ std::array<float, 5> splitPot(std::array<float, 5> seatMoney, float pot,
     if (sharers == 0) return seatMoney;
     float share = pot / static_cast<float>(sharers);
     for (std::size_t s = 0; s < seatMoney.size(); ++s)
-        if (sharing[s] != 0) seatMoney[s] = std::trunc(seatMoney[s] + share);
+        // Cut down, not toward zero: a balance on the marker must not gain the odd cents.
+        if (sharing[s] != 0) seatMoney[s] = std::floor(seatMoney[s] + share);
     return seatMoney;
 }
 

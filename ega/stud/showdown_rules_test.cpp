@@ -83,7 +83,7 @@ TEST(Showdown, EqualValuesAreSettledCardByCardOrSplit) {
     }
 }
 
-TEST(SplitPot, EachShareIsCutToWholeDollarsTowardZero) {
+TEST(SplitPot, EachNewBalanceIsCutDownToWholeDollars) {
     struct Case {
         std::array<float, 5> money;
         float pot;
@@ -92,7 +92,7 @@ TEST(SplitPot, EachShareIsCutToWholeDollarsTowardZero) {
     };
     const Case cases[] = {
         {{100, 100, 50, 0, 0}, 25, {1, 1, 0, 0, 0}, {112, 112, 50, 0, 0}},
-        {{0, -20, 100, 0, 0}, 25, {0, 1, 1, 0, 0}, {0, -7, 112, 0, 0}},
+        {{0, -20, 100, 0, 0}, 25, {0, 1, 1, 0, 0}, {0, -8, 112, 0, 0}},
         {{-100, 30, 0, 0, 0}, 30, {1, 1, 0, 0, 0}, {-85, 45, 0, 0, 0}},
         {{10, 0, 10, 0, 10}, 100, {1, 0, 1, 0, 1}, {43, 0, 43, 0, 43}},
         {{4000, 4000, 4000, 4000, 4000},
@@ -104,8 +104,8 @@ TEST(SplitPot, EachShareIsCutToWholeDollarsTowardZero) {
         EXPECT_EQ(splitPot(c.money, c.pot, c.sharing), c.after) << c.pot;
 }
 
-TEST(SplitPot, PaysNoMoreThanThePotToSeatsOffTheMarker) {
-    const std::array<float, 5> money = {0, 37, 250, 1234, 29999};
+TEST(SplitPot, PaysNoMoreThanThePotOnOrOffTheMarker) {
+    const std::array<float, 5> money = {-20, 37, 250, -1234, 29999};
     for (int sharers = 2; sharers <= 5; ++sharers) {
         std::array<std::int16_t, 5> sharing{};
         for (int s = 0; s < sharers; ++s)

@@ -112,10 +112,15 @@ class Voskega : public ega::main::EgaProgram {
     // The decisions' inputs from the betting state, and their effects back into it.
     DecisionInputs decisionInputs() const;
     void applyDecision(const Decision& decision);
+    // The computer's judgement for the acting seat; a test may supply its own.
+    virtual Decision decideOpening();
+    virtual Decision decideFacing();
     // The acting seat's up cards and whole hand so far, for its own decision.
     void scoreOwnHand();
     // A computer seat's (or Zadi's) money goes into the pot here; the player's went chip by chip.
     void payFromSeat();
+    // Every action booked, a check or a fold as 0, in the run's trace.
+    virtual void traceBooking();
 
     // --- announcements and chips ---
     // Seat 1-4, or Zadi playing seat 0: announced aloud, with the chips thrown.

@@ -1,0 +1,275 @@
+// Plays many whole hands headless, in virtual time, with seat 0 played by the computer's own
+// judgement as in the tutorial's demonstration hands, and checks every hand as it ends.
+//
+//   quil-soak --edition ega --game stud --hands N --seed S [--table 0|1|2] [--dir DIR]
+//
+// The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
+// checks the hand the module has just played, and asks the main program for the next one.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "ega/main/quilega.h"
+#include "ega/stud/voskega.h"
+#include "platform/program.h"
+#include "platform/program_flow.h"
+
+namespace {
+
+using ega::main::EgaReturnCode;
+using ega::main::EgaSharedBlock;
+
+struct Settings {
+    long hands = 1000;
+    std::uint64_t seed = 1;
+    int table = 0;
+    std::filesystem::path dir = QUIL_EGA_DIST;
+};
+
+// What a hand is checked against: the table as the module found it, and as it left it.
+struct HandRecord {
+    bool started = false;
+    bool ended = false;
+    double moneyBefore = 0;
+    std::array<std::string, 53> deck{};
+    std::array<std::int16_t, 5> foldedBefore{};
+    std::uint32_t startTick = 0;
+    std::array<ega::stud::SeatCards, 6> seatCards{};
+    int cardsDealt = 0;
+    int sharing = 0;
+    std::string chainedTo;
+};
+
+double tableMoney(const EgaSharedBlock& b) {
+    double sum = b.pot;
+    for (float m : b.seatMoney)
+        sum += m;
+    return sum;
+}
+
+class SoakStud : public ega::stud::Voskega {
+  public:
+    SoakStud(platform::Machine& m, EgaSharedBlock& b, HandRecord& record)
+        : Voskega(m, b), record_(record) {}
+
+    void run() override {
+        record_ = HandRecord{};
+        record_.started = true;
+        record_.moneyBefore = tableMoney(block);
+        record_.deck = block.deck;
+        record_.foldedBefore = block.seatFolded;
+        record_.startTick = machine.biosTicks();
+        try {
+            Voskega::run();
+        } catch (const platform::ProgramChain& chain) {
+            record_.ended = true;
+            record_.chainedTo = chain.fileName;
+            record_.seatCards = seatCards;
+            record_.cardsDealt = nextCard;
+            record_.sharing = 0;
+            for (auto f : ties.tieFlag)
+                record_.sharing += f;
+            throw;
+        }
+    }
+
+  private:
+    HandRecord& record_;
+};
+
+// The first broken rule of the hand just played, or nothing.
+std::optional<std::string> brokenInvariant(const EgaSharedBlock& b, const HandRecord& r,
+                                           std::uint32_t endTick) {
+    if (!r.started || !r.ended) return "the hand never started or never chained back";
+    if (b.returnCode != static_cast<std::int16_t>(EgaReturnCode::StudObserved))
+        return "the module chained back with return code " + std::to_string(b.returnCode);
+    if (r.chainedTo != "jovaega.ovl") return "the module chained to " + r.chainedTo;
+    double lost = r.moneyBefore - tableMoney(b);
+    // Only the odd dollars of a split pot may leave the table, fewer than the sharing seats.
+    if (lost < -0.001 || lost > std::max(0, r.sharing - 1) + 0.001)
+        return "money not conserved: " + std::to_string(-lost) + " appeared";
+    if (b.pot != 0) return "the pot was not paid out";
+    std::set<std::string> dealt;
+    int count = 0;
+    for (std::size_t s = 0; s < 5; ++s) {
+        for (std::size_t c = 0; c < 5; ++c) {
+            const auto& card = r.seatCards[s][c];
+            if (card.empty()) continue;
+            ++count;
+            if (!dealt.insert(card.text()).second) return "a card was dealt twice";
+        }
+        if (r.foldedBefore[s] == 1 && !r.seatCards[s][0].empty())
+            return "a seat out of the hand was dealt cards";
+    }
+    if (count != r.cardsDealt) return "the cards in the hands are not the cards dealt";
+    for (int i = 0; i < r.cardsDealt; ++i)
+        if (!dealt.count(r.deck[static_cast<std::size_t>(i)]))
+            return "a card came from outside the top of the deck";
+    if (b.winnerSeat < 0 || b.winnerSeat > 4) return "no winner";
+    if (b.seatFolded[static_cast<std::size_t>(b.winnerSeat)] == 1)
+        return "the pot went to a seat that had folded";
+    // A hand of waits and chips takes minutes, never an hour.
+    if (endTick - r.startTick > 30u * 60u * 18u) return "the hand took more than half an hour";
+    return std::nullopt;
+}
+
+class StandInTutorial : public platform::Program {
+  public:
+    StandInTutorial(platform::Machine& m, EgaSharedBlock& b, const Settings& settings,
+                    HandRecord& record, long& played, std::optional<std::string>& failure)
+        : machine_(m),
+          block_(b),
+          settings_(settings),
+          record_(record),
+          played_(played),
+          failure_(failure) {}
+
+    void run() override {
+        if (played_ == 0 && !record_.started) {
+            newTable();
+        } else {
+            failure_ = brokenInvariant(block_, record_, machine_.biosTicks());
+            if (failure_) throw platform::ProgramEnd{};
+            if (++played_ >= settings_.hands) throw platform::ProgramEnd{};
+        }
+        record_ = HandRecord{};
+        block_.practiceMode = 1;
+        block_.tutorialMode = 1;
+        block_.seatMoney.fill(block_.startingStake);
+        block_.seatName[0] = "Zadi";
+        block_.gameSelection = 1;
+        block_.returnCode = static_cast<std::int16_t>(EgaReturnCode::GameMenu);
+        throw platform::ProgramChain{"quilega"};
+    }
+
+  private:
+    void newTable() {
+        const auto& t = ega::main::tableStakes[static_cast<std::size_t>(settings_.table)];
+        block_.ante = t.ante;
+        block_.smallBet = t.smallBet;
+        block_.bigBet = t.bigBet;
+        block_.tableLimit = t.tableLimit;
+        block_.startingStake = t.startingStake;
+        block_.maxBet = t.tableLimit;
+        block_.savedName = "Soak";
+        block_.dealerName = "Dadud Vovo";
+        block_.seatName = {"Zadi", "Dorad", "Doda", "Zare", "Raro"};
+        block_.seatStyle = {0, 0, 1, 2, 1};
+        block_.humanTopBet = 5000;
+        block_.winnerSeat = -1;
+        block_.pace = 3;
+        block_.soundOff = 1;
+    }
+
+    platform::Machine& machine_;
+    EgaSharedBlock& block_;
+    const Settings& settings_;
+    HandRecord& record_;
+    long& played_;
+    std::optional<std::string>& failure_;
+};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: quil-soak --edition ega --game stud --hands N --seed S [--table 0|1|2] "
+                 "[--dir DIR]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    std::string edition, game;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) return usage();
+        std::string v = argv[++i];
+        try {
+            if (a == "--edition")
+                edition = v;
+            else if (a == "--game")
+                game = v;
+            else if (a == "--hands")
+                settings.hands = std::stol(v);
+            else if (a == "--seed")
+                settings.seed = std::stoull(v);
+            else if (a == "--table")
+                settings.table = std::stoi(v);
+            else if (a == "--dir")
+                settings.dir = v;
+            else
+                return usage();
+        } catch (const std::exception&) {
+            return usage();
+        }
+    }
+    if (edition != "ega" || game != "stud" || settings.hands < 1 || settings.table < 0 ||
+        settings.table > 2)
+        return usage();
+
+    // The programs' directory: the edition's files and the names the programs chain to.
+    auto work =
+        std::filesystem::temp_directory_path() / ("quil-soak-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    for (const auto& entry : std::filesystem::directory_iterator(settings.dir)) {
+        if (entry.path().extension() == ".IMG")
+            std::filesystem::copy_file(entry.path(), work / entry.path().filename());
+    }
+    for (const char* name : {"QUILEGA", "voskega.ovl", "jovaega.ovl"})
+        std::ofstream(work / name) << "";
+
+    platform::MachineConfig config;
+    config.virtualClock = true;
+    config.seed = settings.seed;
+    config.speechAvailable = false;
+    config.mute = true;
+    platform::Machine machine(config);
+    machine.dos().mapDrive('C', work);
+    machine.setVideoMode(platform::Machine::EgaMode);
+    EgaSharedBlock block;
+    HandRecord record;
+    long played = 0;
+    std::optional<std::string> failure;
+    platform::ProgramFactory factory =
+        [&](std::string_view stem) -> std::unique_ptr<platform::Program> {
+        if (stem == "QUILEGA") return std::make_unique<ega::main::Quilega>(machine, block);
+        if (stem == "VOSKEGA") return std::make_unique<SoakStud>(machine, block, record);
+        if (stem == "JOVAEGA")
+            return std::make_unique<StandInTutorial>(machine, block, settings, record, played,
+                                                     failure);
+        return nullptr;
+    };
+    auto start = std::chrono::steady_clock::now();
+    std::string message;
+    int status = 0;
+    try {
+        status = platform::runPrograms(machine, block, factory, "JOVAEGA", message);
+    } catch (const platform::RunEnd& end) {
+        status = end.status;
+        message = end.message;
+    }
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::remove_all(work);
+    if (failure) {
+        std::printf("hand %ld: %s (seed %llu, table %d)\n", played + 1, failure->c_str(),
+                    static_cast<unsigned long long>(settings.seed), settings.table);
+        return 1;
+    }
+    if (status != 0 || played < settings.hands) {
+        std::printf("hand %ld: the run ended early: %s (seed %llu, table %d)\n", played + 1,
+                    message.c_str(), static_cast<unsigned long long>(settings.seed),
+                    settings.table);
+        return 1;
+    }
+    std::printf("%ld hands, invariants held, %.0f hands/s\n", played, played / seconds);
+    return 0;
+}
