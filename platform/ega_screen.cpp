@@ -79,6 +79,23 @@ std::vector<std::uint8_t> ScreenImage::encode() const {
     return out;
 }
 
+namespace {
+
+// Byte b spread over eight bytes, its leftmost bit in the lowest byte, each as 0 or 1.
+const std::array<std::uint64_t, 256>& bitSpread() {
+    static const std::array<std::uint64_t, 256> table = [] {
+        std::array<std::uint64_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int bit = 0; bit < 8; ++bit)
+                if (b & (0x80 >> bit))
+                    t[static_cast<std::size_t>(b)] |= std::uint64_t{1} << (8 * bit);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
 std::optional<ScreenImage> ScreenImage::decode(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 4) return std::nullopt;
     ScreenImage image;
@@ -87,16 +104,19 @@ std::optional<ScreenImage> ScreenImage::decode(std::span<const std::uint8_t> byt
     if (bytes.size() < encodedSize(image.width, image.height)) return std::nullopt;
     std::size_t planeBytes = (static_cast<std::size_t>(image.width) + 7) / 8;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    const auto& spread = bitSpread();
     for (int y = 0; y < image.height; ++y) {
-        std::size_t row = 4 + static_cast<std::size_t>(y) * 4 * planeBytes;
-        for (int x = 0; x < image.width; ++x) {
-            int attribute = 0;
-            for (int plane = 0; plane < 4; ++plane) {
-                if (bytes[row + plane * planeBytes + x / 8] & (0x80 >> (x % 8)))
-                    attribute |= 1 << plane;
-            }
-            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
-                static_cast<std::uint8_t>(attribute);
+        const std::uint8_t* row = bytes.data() + 4 + static_cast<std::size_t>(y) * 4 * planeBytes;
+        std::uint8_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        for (std::size_t i = 0; i < planeBytes; ++i) {
+            // Eight pixels at once: plane p's bit of each pixel lands in bit p of its byte.
+            std::uint64_t eight = spread[row[i]] | spread[row[planeBytes + i]] << 1 |
+                                  spread[row[2 * planeBytes + i]] << 2 |
+                                  spread[row[3 * planeBytes + i]] << 3;
+            std::size_t count =
+                std::min<std::size_t>(8, static_cast<std::size_t>(image.width) - 8 * i);
+            for (std::size_t k = 0; k < count; ++k)
+                out[8 * i + k] = static_cast<std::uint8_t>(eight >> (8 * k)) & 15;
         }
     }
     return image;
@@ -290,7 +310,18 @@ void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
 
     // Painted pixels may already have had the paint colour, so what has been done is kept
     // apart from the colours. Seeds are spans' starting pixels, kept on an explicit stack.
-    std::vector<bool> done(Width * Height, false);
+    // A pixel is done when it carries this paint's stamp, so nothing is cleared between paints.
+    if (paintDone_.empty() || ++paintStamp_ == 0) {
+        paintDone_.assign(Width * Height, 0);
+        paintStamp_ = 1;
+    }
+    const std::uint32_t stamp = paintStamp_;
+    struct Done {
+        std::vector<std::uint32_t>& marks;
+        std::uint32_t stamp;
+        bool operator[](int i) const { return marks[static_cast<std::size_t>(i)] == stamp; }
+        void set(int i) { marks[static_cast<std::size_t>(i)] = stamp; }
+    } done{paintDone_, stamp};
     std::vector<std::pair<int, int>> seeds{{x, y}};
     while (!seeds.empty()) {
         auto [sx, sy] = seeds.back();
@@ -303,7 +334,7 @@ void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
         while (right < Width - 1 && !done[sy * Width + right + 1] && !border(right + 1, sy))
             ++right;
         for (int px = left; px <= right; ++px) {
-            done[sy * Width + px] = true;
+            done.set(sy * Width + px);
             plot(px, sy, paintColour);
         }
         for (int ny : {sy - 1, sy + 1}) {
@@ -422,6 +453,17 @@ void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
     int right = std::min(x + image.width - 1, Width - 1);
     int bottom = std::min(y + image.height - 1, Height - 1);
     touchDrawingPage();
+    if (mode == PutMode::Copy) {
+        for (int py = top; py <= bottom; ++py) {
+            const std::uint8_t* from =
+                &image.pixels[static_cast<std::size_t>(py - y) * image.width + (left - x)];
+            std::uint8_t* to = &pages_[drawing_][py * Width + left];
+            for (int k = 0; k <= right - left; ++k)
+                to[k] = from[k] & 15;
+        }
+        clearCoveredCells(left, top, right, bottom);
+        return;
+    }
     for (int py = top; py <= bottom; ++py) {
         for (int px = left; px <= right; ++px) {
             std::uint8_t source =
@@ -490,8 +532,9 @@ void EgaScreen::drawGlyph(std::uint8_t code) {
     for (int row = 0; row < CellHeight; ++row) {
         std::uint8_t bits = font[code * CellHeight + row];
         std::uint8_t* pixel = &pages_[drawing_][(top + row) * Width + left];
+        std::uint64_t ink = bitSpread()[bits] * static_cast<std::uint8_t>(colour_);
         for (int column = 0; column < CellWidth; ++column)
-            pixel[column] = (bits & (0x80 >> column)) ? static_cast<std::uint8_t>(colour_) : 0;
+            pixel[column] = static_cast<std::uint8_t>(ink >> (8 * column));
     }
     text_[drawing_][(cursorRow_ - 1) * TextColumns + cursorColumn_ - 1] = code;
 }

@@ -131,6 +131,8 @@ class EgaScreen {
     void advanceRow();
 
     std::array<Page, Pages> pages_{};
+    std::vector<std::uint32_t> paintDone_;
+    std::uint32_t paintStamp_ = 0;
     std::array<TextGrid, Pages> text_{};
     // One counter stamps every change; a page keeps the stamp of its last change, flips and the
     // palette theirs, so the shown view's newest stamp changes whenever it does.
