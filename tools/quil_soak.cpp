@@ -18,6 +18,7 @@
 
 #include "ega/main/quilega.h"
 #include "ega/stud/voskega.h"
+#include "platform/clock.h"
 #include "platform/program.h"
 #include "platform/program_flow.h"
 
@@ -40,12 +41,38 @@ struct HandRecord {
     double moneyBefore = 0;
     std::array<std::string, 53> deck{};
     std::array<std::int16_t, 5> foldedBefore{};
+    std::array<float, 5> moneyBefore5{};
+    float potBefore = 0;
     std::uint32_t startTick = 0;
     std::array<ega::stud::SeatCards, 6> seatCards{};
     int cardsDealt = 0;
-    int sharing = 0;
     std::string chainedTo;
 };
+
+// Who should have won, worked out again from the cards: the seats that share the pot (one
+// seat when nobody ties, none when the hand was won by folding).
+std::vector<int> rightfulWinners(const EgaSharedBlock& b, const HandRecord& r) {
+    int live = 0;
+    for (auto f : b.seatFolded)
+        live += f == 0;
+    std::vector<int> winners;
+    if (live == 1) return winners;
+    std::array<std::int16_t, 5> values{};
+    std::array<ega::stud::SeatCards, 6> arranged{};
+    for (std::size_t s = 0; s < 5; ++s) {
+        if (b.seatFolded[s] == 1) continue;
+        ega::stud::HandState state;
+        state.cardRound = 4;
+        auto scoring = ega::stud::evaluateHand(r.seatCards[s], state);
+        values[s] = scoring.seatValue;
+        arranged[s] = scoring.arrangedCards;
+    }
+    auto t = ega::stud::searchHighest(values, arranged, 0, 4);
+    if (t.tieOpen == 0) return {t.best};
+    for (int s = 0; s < 5; ++s)
+        if (t.tieFlag[static_cast<std::size_t>(s)] == 1) winners.push_back(s);
+    return winners;
+}
 
 double tableMoney(const EgaSharedBlock& b) {
     double sum = b.pot;
@@ -65,6 +92,8 @@ class SoakStud : public ega::stud::Voskega {
         record_.moneyBefore = tableMoney(block);
         record_.deck = block.deck;
         record_.foldedBefore = block.seatFolded;
+        record_.moneyBefore5 = block.seatMoney;
+        record_.potBefore = block.pot;
         record_.startTick = machine.biosTicks();
         try {
             Voskega::run();
@@ -73,9 +102,6 @@ class SoakStud : public ega::stud::Voskega {
             record_.chainedTo = chain.fileName;
             record_.seatCards = seatCards;
             record_.cardsDealt = nextCard;
-            record_.sharing = 0;
-            for (auto f : ties.tieFlag)
-                record_.sharing += f;
             throw;
         }
     }
@@ -91,10 +117,21 @@ std::optional<std::string> brokenInvariant(const EgaSharedBlock& b, const HandRe
     if (b.returnCode != static_cast<std::int16_t>(EgaReturnCode::StudObserved))
         return "the module chained back with return code " + std::to_string(b.returnCode);
     if (r.chainedTo != "jovaega.ovl") return "the module chained to " + r.chainedTo;
+    std::vector<int> winners = rightfulWinners(b, r);
+    if (!winners.empty() && b.winnerSeat != winners.front())
+        return "seat " + std::to_string(b.winnerSeat) + " was paid, but seat " +
+               std::to_string(winners.front()) + " had the best hand";
+    int sharing = winners.size() > 1 ? static_cast<int>(winners.size()) : 0;
     double lost = r.moneyBefore - tableMoney(b);
     // Only the odd dollars of a split pot may leave the table, fewer than the sharing seats.
-    if (lost < -0.001 || lost > std::max(0, r.sharing - 1) + 0.001)
-        return "money not conserved: " + std::to_string(-lost) + " appeared";
+    if (lost < -0.001 || lost > std::max(0, sharing - 1) + 0.001) {
+        std::string seats;
+        for (std::size_t s = 0; s < 5; ++s)
+            seats += " " + std::to_string(static_cast<int>(r.moneyBefore5[s])) + "->" +
+                     std::to_string(static_cast<int>(b.seatMoney[s]));
+        return "money not conserved: " + std::to_string(-lost) + " appeared (pot " +
+               std::to_string(static_cast<int>(r.potBefore)) + ", seats" + seats + ")";
+    }
     if (b.pot != 0) return "the pot was not paid out";
     std::set<std::string> dealt;
     int count = 0;
@@ -116,7 +153,10 @@ std::optional<std::string> brokenInvariant(const EgaSharedBlock& b, const HandRe
     if (b.seatFolded[static_cast<std::size_t>(b.winnerSeat)] == 1)
         return "the pot went to a seat that had folded";
     // A hand of waits and chips takes minutes, never an hour.
-    if (endTick - r.startTick > 30u * 60u * 18u) return "the hand took more than half an hour";
+    // The tick count starts again at midnight.
+    std::uint32_t ticks = endTick >= r.startTick ? endTick - r.startTick
+                                                 : endTick + platform::TicksPerDay - r.startTick;
+    if (ticks > 30u * 60u * 18u) return "the hand took more than half an hour";
     return std::nullopt;
 }
 

@@ -24,7 +24,8 @@ fi
 jobs=$(nproc 2>/dev/null || echo 2)
 mode=${1:-build}
 if [ "$mode" = test ]; then
-  cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON >/dev/null
+  # Optimised, so that the soak of many whole hands runs in a reasonable time under the sanitizers.
+  cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIL_SANITIZE=ON >/dev/null
   cmake --build build/test -j "$jobs"
 else
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -82,7 +82,14 @@ void EgaProgram::readCardImage() {
 }
 
 void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {
-    if (auto image = ScreenImage::decode(buffer)) screen.put(x, y, *image, PutMode::Copy);
+    // The same picture is put again and again (a portrait for every remark, the card back for
+    // every deal): decoding it once is what the screen's time goes to otherwise.
+    Decoded& cached = decoded_[&buffer == &cardBuffer ? 0 : &buffer == &backBuffer ? 1 : 2];
+    if (cached.bytes != buffer) {
+        cached.bytes = buffer;
+        cached.image = ScreenImage::decode(buffer);
+    }
+    if (cached.image) screen.put(x, y, *cached.image, PutMode::Copy);
 }
 
 void EgaProgram::putCard(int x, int y) {

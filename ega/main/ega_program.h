@@ -3,7 +3,9 @@
 // pictures, chips and stacks, the wall clock, money text, the speech line and talking heads).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,13 @@ class EgaProgram : public platform::Program {
 
   private:
     void putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y);
+
+    struct Decoded {
+        std::vector<std::uint8_t> bytes;
+        std::optional<platform::ScreenImage> image;
+    };
+    // The card, the back and the picture, as last decoded.
+    std::array<Decoded, 3> decoded_;
 };
 
 }  // namespace ega::main
