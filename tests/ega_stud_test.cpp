@@ -9,6 +9,7 @@
 #include "platform/backends/headless/script_input.h"
 #include "platform/number_format.h"
 #include "platform/program_flow.h"
+#include "platform/speech.h"
 #include "tests/ega_edition.h"
 #include "tests/scenario.h"
 
@@ -110,8 +111,10 @@ class StudHand : public Scenario {
         platform::MachineConfig config;
         config.virtualClock = true;
         config.seed = 3;
-        config.speechAvailable = false;
+        config.speechAvailable = speech;
         platform::Machine machine(config, &trace);
+        platform::RecordingSpeech recordedSpeech;
+        machine.setSpeechEngine(&recordedSpeech);
         machine.dos().mapDrive('C', dir / "prog");
         machine.setVideoMode(platform::Machine::EgaMode);
         platform::ScriptInput input(platform::parseScript(script), false);
@@ -137,6 +140,7 @@ class StudHand : public Scenario {
 
     EgaSharedBlock block;
     bool lastOpponentFolds = false;
+    bool speech = false;
     std::function<float(const ega::stud::DecisionInputs&, bool)> decide;
     std::vector<double> moneyAtBookings;
     int mostRaises = 0;
@@ -165,6 +169,16 @@ TEST_F(StudHand, KingsLevelAfterTheFirstCardGoToTheFirstSeatAfterTheDealer) {
     // Hole cards 3, 4, 0, 1, 2; then up cards: seat 3 K, seat 4 5, seat 0 7, seat 1 K, seat 2 9.
     stackDeck({"2d", "3d", "4d", "6d", "8d", "Kc", "5c", "7c", "Kh", "9c"});
     EXPECT_EQ(play("expect First K Bets\n"), "run end 3");
+}
+
+TEST_F(StudHand, TheFirstBettorIsAnnouncedAloudWithTheRanksAsWords) {
+    stackDeck({"2d", "3d", "4d", "6d", "8d", "Kc", "5c", "7c", "Kh", "9c"});
+    speech = true;
+    EXPECT_EQ(play("wait 400\n"), "run end 3");
+    bool said = false;
+    for (const auto& line : trace.lines())
+        said = said || (line.rfind("say Dadud ", 0) == 0 && line.ends_with(" First King Bets"));
+    EXPECT_TRUE(said);
 }
 
 TEST_F(StudHand, EscInADemonstrationHandGoesBackToTheTutorial) {

@@ -34,18 +34,26 @@ int main() {
     unsigned long checksum = 0;
     SeatCards cards{};
     auto start = std::chrono::steady_clock::now();
-    for (std::size_t a = 0; a < 52; ++a)
-        for (std::size_t b = a + 1; b < 52; ++b)
-            for (std::size_t c = b + 1; c < 52; ++c)
-                for (std::size_t d = c + 1; d < 52; ++d)
+    // Each card is set by the loop that moves it, so that the time is the scoring's.
+    for (std::size_t a = 0; a < 52; ++a) {
+        cards[0] = deck[a];
+        for (std::size_t b = a + 1; b < 52; ++b) {
+            cards[1] = deck[b];
+            for (std::size_t c = b + 1; c < 52; ++c) {
+                cards[2] = deck[c];
+                for (std::size_t d = c + 1; d < 52; ++d) {
+                    cards[3] = deck[d];
                     for (std::size_t e = d + 1; e < 52; ++e) {
-                        cards[0] = deck[a], cards[1] = deck[b], cards[2] = deck[c];
-                        cards[3] = deck[d], cards[4] = deck[e];
+                        cards[4] = deck[e];
                         Scoring s = evaluateHand(cards);
                         checksum +=
                             s.seatLabel.size() + static_cast<unsigned>(s.arrangedCards[4].record());
                         ++classes[s.seatValue == 999 ? 9 : s.seatValue / 100].counted;
                     }
+                }
+            }
+        }
+    }
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 

@@ -150,6 +150,8 @@ void Voskega::announceFoldOrCall() {
 void Voskega::showCallAmount() {
     moneyAmount = static_cast<float>(toCall);
     moneyText();
+    // The chips' stamps leave their own colour behind.
+    colour(10);
     printAt(labelRow, labelColumn, lineText + " " + moneyString);
 }
 
@@ -170,6 +172,7 @@ void Voskega::announceRaise() {
 void Voskega::showRaiseAmount() {
     moneyAmount = static_cast<float>(raiseAmount);
     moneyText();
+    colour(10);
     printAt(labelRow, labelColumn, lineText + " " + moneyString);
     if (speechOn == 1 && announcedLikeComputer()) {
         std::erase(moneyString, '$');

@@ -60,7 +60,7 @@ Voskega::Step Voskega::openingTurn() {
     bool possessive = label.size() >= 2 && label.compare(label.size() - 2, 2, "'s") == 0;
     lineText = "Your " + label + (possessive ? " Bet" : " Bets");
     if (speechOn == 1) {
-        cardRankWord(lineText);
+        lineText = cardRankWord(lineText);
         nameText = block.dealerName.substr(0, 5);
     }
     lineText += ", " + block.seatName[0];

@@ -212,7 +212,7 @@ Voskega::Step Voskega::chooseFirstBettor() {
         printAt(place[0], place[1], seatLabel[f]);
         if (speechOn == 1) {
             lineText = seatLabel[f];
-            cardRankWord(lineText);
+            lineText = cardRankWord(lineText);
             nameText = block.dealerName.substr(0, 5);
             sayLine();
         }

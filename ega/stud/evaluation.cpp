@@ -8,20 +8,69 @@ namespace {
 constexpr std::string_view rankTexts[15] = {"",  "",  "2",  "3", "4", "5", "6", "7",
                                             "8", "9", "10", "J", "Q", "K", "A"};
 
-// A card's rank text comes from its rank character, so that "T" reads "10".
-constexpr std::array<std::uint8_t, 256> textOfChar = [] {
-    std::array<std::uint8_t, 256> index{};
-    constexpr std::string_view chars = "23456789TJQKA";
-    for (std::size_t i = 0; i < chars.size(); ++i)
-        index[static_cast<unsigned char>(chars[i])] = static_cast<std::uint8_t>(i + 2);
-    return index;
-}();
-
+// A deck card's rank value and rank character agree, and the value is the cheaper to read: "T"
+// is 10 and reads "10".
 std::string_view rankTextOf(const Card& card) {
-    return rankTexts[textOfChar[static_cast<unsigned char>(card.rankChar())]];
+    return rankTexts[card.rank()];
 }
 
-// Room for the longest name, "10 High Straight Flush ".
+// The five-card classes, then the names only the partial scorers give.
+enum Kind : std::uint8_t {
+    high,
+    pair,
+    twoPair,
+    trips,
+    straight,
+    flush,
+    fullHouse,
+    four,
+    straightFlush,
+    fiveHighStraight,
+    fiveHighStraightFlush,
+    royalFlush,
+    bare,
+    fourShowing,
+    kindCount
+};
+
+// A kind has one name per rank, one per pair of ranks (the higher one first) or a single one;
+// its value is base, plus the first rank unless it has a single name.
+enum class Spread : std::uint8_t { single, byRank, byTwoRanks };
+
+struct KindInfo {
+    std::int16_t base;
+    Spread spread;
+};
+
+constexpr KindInfo kinds[kindCount] = {
+    {0, Spread::byRank},   {100, Spread::byRank}, {200, Spread::byTwoRanks}, {300, Spread::byRank},
+    {400, Spread::byRank}, {500, Spread::byRank}, {600, Spread::byTwoRanks}, {700, Spread::byRank},
+    {800, Spread::byRank}, {405, Spread::single}, {805, Spread::single},     {999, Spread::single},
+    {0, Spread::byRank},   {700, Spread::byRank},
+};
+
+constexpr int perFirstRank(Kind k) {
+    return kinds[k].spread == Spread::byTwoRanks ? 15 : kinds[k].spread == Spread::byRank ? 1 : 0;
+}
+
+constexpr int perSecondRank(Kind k) {
+    return kinds[k].spread == Spread::byTwoRanks ? 1 : 0;
+}
+
+constexpr int nameCount(Kind k) {
+    return kinds[k].spread == Spread::byTwoRanks ? 225 : kinds[k].spread == Spread::byRank ? 15 : 1;
+}
+
+constexpr std::array<int, kindCount> firstName = [] {
+    std::array<int, kindCount> first{};
+    for (int k = 1; k < kindCount; ++k)
+        first[k] = first[k - 1] + nameCount(Kind(k - 1));
+    return first;
+}();
+
+constexpr int allNames = firstName[kindCount - 1] + nameCount(Kind(kindCount - 1));
+
+// Room for the longest name, "Nickel high straight flush".
 class Label {
   public:
     constexpr Label() = default;
@@ -34,60 +83,99 @@ class Label {
     constexpr std::string_view view() const { return {chars_.data(), size_}; }
 
   private:
-    std::array<char, 24> chars_{};
-    std::size_t size_ = 0;
+    std::array<char, 26> chars_{};
+    std::uint8_t size_ = 0;
 };
+
+constexpr Label makeLabel(Kind k, std::string_view t, std::string_view u) {
+    switch (k) {
+        case high:
+            return Label(t, " High");
+        case pair:
+            return Label("Pair of ", t, "'s");
+        case twoPair:
+            return Label("2 pair, ", t, "'s and ", u, "'s");
+        case trips:
+            return Label("Trip ", t, "'s");
+        case straight:
+            return Label(t, " High", " straight");
+        case flush:
+            return Label(t, " High", " flush");
+        case fullHouse:
+            return Label(t, "'s and ", u, "'s full");
+        case four:
+            return Label(" Four ", t, "'s");
+        case straightFlush:
+            return Label(t, " High", " Straight Flush ");
+        case fiveHighStraight:
+            return Label("Nickel high straight");
+        case fiveHighStraightFlush:
+            return Label("Nickel high straight flush");
+        case royalFlush:
+            return Label("Royal Flush");
+        case bare:
+            return Label(t);
+        case fourShowing:
+            return Label("Four ", t, "'s");
+        case kindCount:
+            break;
+    }
+    return {};
+}
 
 // Every name a scorer can give, made by the compiler: scoring never builds a string, and no
 // first-use guard sits in the way.
-struct Labels {
-    Label high[15], bare[15], pair[15], trips[15], straight[15], flush[15], four[15],
-        fourShowing[15], straightFlush[15];
-    Label twoPair[15][15], fullHouse[15][15];
-};
-
-constexpr Labels labels = [] {
-    Labels l;
-    for (int r = 0; r < 15; ++r) {
-        std::string_view t = rankTexts[r];
-        l.bare[r] = Label(t);
-        l.high[r] = Label(t, " High");
-        l.pair[r] = Label("Pair of ", t, "'s");
-        l.trips[r] = Label("Trip ", t, "'s");
-        l.straight[r] = Label(t, " High", " straight");
-        l.flush[r] = Label(t, " High", " flush");
-        l.four[r] = Label(" Four ", t, "'s");
-        l.fourShowing[r] = Label("Four ", t, "'s");
-        l.straightFlush[r] = Label(t, " High", " Straight Flush ");
-        for (int u = 0; u < 15; ++u) {
-            l.twoPair[r][u] = Label("2 pair, ", t, "'s and ", rankTexts[u], "'s");
-            l.fullHouse[r][u] = Label(t, "'s and ", rankTexts[u], "'s full");
-        }
-    }
-    return l;
+constexpr std::array<Label, allNames> labels = [] {
+    std::array<Label, allNames> all{};
+    for (int k = 0; k < kindCount; ++k)
+        for (int i = 0; i < nameCount(Kind(k)); ++i)
+            all[firstName[k] + i] = makeLabel(
+                Kind(k), rankTexts[perSecondRank(Kind(k)) ? i / 15 : i], rankTexts[i % 15]);
+    return all;
 }();
 
-// The cards scored, highest rank first and equal ranks in dealt order; places past the count
-// hold rank 0.
-struct Sorted {
-    std::array<int, 5> rank{};
-    std::array<int, 5> at{};
+struct Name {
+    std::string_view label;
+    std::int16_t value;
 };
 
-constexpr void order(int& high, int& low) {
-    int a = high;
-    high = std::max(a, low);
-    low = std::min(a, low);
+constexpr std::array<Name, allNames> names = [] {
+    std::array<Name, allNames> all{};
+    for (int k = 0; k < kindCount; ++k)
+        for (int i = 0; i < nameCount(Kind(k)); ++i) {
+            int first = perSecondRank(Kind(k)) ? i / 15 : i;
+            int value = kinds[k].base + (kinds[k].spread == Spread::single ? 0 : first);
+            all[firstName[k] + i] = {labels[firstName[k] + i].view(),
+                                     static_cast<std::int16_t>(value)};
+        }
+    return all;
+}();
+
+const Name& nameOf(Kind k, int rank, int secondRank = 0) {
+    return names[firstName[k] + perFirstRank(k) * rank + perSecondRank(k) * secondRank];
 }
 
-// One key per card, rank first and then dealt order, so that no two keys are equal and a
-// sorting network gives the same order as a stable sort.
-Sorted sortCards(const SeatCards& cards, int first, int count) {
-    std::array<int, 5> key{};
-    for (int i = 0; i < 5; ++i) {
-        int place = first + i;
-        key[i] = i < count ? cards[static_cast<std::size_t>(place)].rank() * 8 + (7 - place) : -1;
-    }
+// One key per card, rank first and then dealt order, so that no two keys are equal and sorting
+// them gives the order a stable sort by rank gives.
+constexpr unsigned keyOf(const SeatCards& cards, int place) {
+    return static_cast<unsigned>(cards[static_cast<std::size_t>(place)].rank() * 8 + (7 - place));
+}
+
+constexpr std::size_t placeOf(unsigned key) {
+    return 7 - (key & 7);
+}
+
+// Higher key first, by two selects on one comparison: the cards come in any order, so
+// branches would mispredict.
+constexpr void order(unsigned& high, unsigned& low) {
+    bool swap = high < low;
+    unsigned higher = swap ? low : high;
+    unsigned lower = swap ? high : low;
+    high = higher;
+    low = lower;
+}
+
+constexpr void sortFive(std::array<unsigned, 5>& key) {
     order(key[0], key[3]);
     order(key[1], key[4]);
     order(key[0], key[2]);
@@ -97,12 +185,34 @@ Sorted sortCards(const SeatCards& cards, int first, int count) {
     order(key[1], key[2]);
     order(key[3], key[4]);
     order(key[2], key[3]);
+}
+
+// The cards scored, highest rank first; places past the count hold rank 0.
+struct Sorted {
+    std::array<int, 5> rank{};
+    std::array<std::size_t, 5> at{};
+};
+
+Sorted fromKeys(const std::array<unsigned, 5>& key, int count) {
     Sorted s;
-    for (int i = 0; i < 5; ++i) {
-        s.rank[i] = i < count ? key[i] >> 3 : 0;
-        s.at[i] = 7 - (key[i] & 7);
+    for (int i = 0; i < count; ++i) {
+        s.rank[i] = static_cast<int>(key[i] >> 3);
+        s.at[i] = placeOf(key[i]);
     }
     return s;
+}
+
+Sorted sortCards(const SeatCards& cards, int first, int count) {
+    // Every real key is above 0, so the places past the count sort last.
+    std::array<unsigned, 5> key{};
+    for (int i = 0; i < count; ++i)
+        key[i] = keyOf(cards, first + i);
+    sortFive(key);
+    return fromKeys(key, count);
+}
+
+Sorted sortUpCards(const SeatCards& cards, int upCards) {
+    return sortCards(cards, 1, upCards);
 }
 
 // The cards scored as they were sorted; all the partial scorers leave them that way.
@@ -112,7 +222,7 @@ Scoring sortedResult(const SeatCards& cards, const Sorted& s, int first, int cou
     out.seatValue = static_cast<std::int16_t>(value);
     out.seatLabel = label;
     for (int i = 0; i < count; ++i) {
-        const Card& card = cards[static_cast<std::size_t>(s.at[i])];
+        const Card& card = cards[s.at[i]];
         auto place = static_cast<std::size_t>(first + i);
         out.arrangedCards[place] = card;
         out.rankTexts[place] = rankTextOf(card);
@@ -122,6 +232,11 @@ Scoring sortedResult(const SeatCards& cards, const Sorted& s, int first, int cou
     return out;
 }
 
+Scoring sortedResult(const SeatCards& cards, const Sorted& s, int first, int count,
+                     const Name& name) {
+    return sortedResult(cards, s, first, count, name.value, name.label);
+}
+
 bool runsDown(const Sorted& s, int count) {
     for (int i = 1; i < count; ++i)
         if (s.rank[i] != s.rank[i - 1] - 1) return false;
@@ -129,10 +244,10 @@ bool runsDown(const Sorted& s, int count) {
 }
 
 bool oneSuit(const SeatCards& cards, const Sorted& s, int count) {
-    char suit = cards[static_cast<std::size_t>(s.at[0])].suit();
+    char suit = cards[s.at[0]].suit();
     if (suit == 0) return false;
     for (int i = 1; i < count; ++i)
-        if (cards[static_cast<std::size_t>(s.at[i])].suit() != suit) return false;
+        if (cards[s.at[i]].suit() != suit) return false;
     return true;
 }
 
@@ -141,13 +256,11 @@ bool same(const Sorted& s, int i, int j) {
     return s.rank[i] == s.rank[j] && s.rank[i] > 0;
 }
 
-enum class Kind : std::uint8_t { high, pair, twoPair, trips, fullHouse, four };
-
 // What five sorted ranks make, read off which neighbours are equal.
 struct Shape {
     Kind kind;
-    // The sorted place whose rank values and names the hand, and the one naming the lower pair.
-    std::uint8_t main, second;
+    // The sorted places whose ranks name the hand: the made rank, and the lower pair's.
+    std::uint8_t first, second;
     // The sorted place that goes to each arranged place, for the card and for its rank value:
     // fours and full houses move only the cards.
     std::array<std::uint8_t, 5> card, rank;
@@ -155,119 +268,155 @@ struct Shape {
 
 constexpr std::array<std::uint8_t, 5> inOrder{0, 1, 2, 3, 4};
 
-// Indexed by equal neighbours: bit 0 places 0-1, bit 1 places 1-2, bit 2 places 2-3, bit 3
-// places 3-4.
+// Indexed by the equal neighbours: bit 0 places 0-1, bit 1 places 1-2, bit 2 places 2-3,
+// bit 3 places 3-4.
 constexpr Shape shapes[16] = {
-    {Kind::high, 0, 0, inOrder, inOrder},
-    {Kind::pair, 0, 0, inOrder, inOrder},
-    {Kind::pair, 1, 0, {1, 2, 0, 3, 4}, {1, 2, 0, 3, 4}},
-    {Kind::trips, 0, 0, inOrder, inOrder},
-    {Kind::pair, 2, 0, {2, 3, 0, 1, 4}, {2, 3, 0, 1, 4}},
-    {Kind::twoPair, 0, 2, inOrder, inOrder},
-    {Kind::trips, 1, 0, {1, 2, 3, 0, 4}, {1, 2, 3, 0, 4}},
-    {Kind::four, 1, 0, inOrder, inOrder},
-    {Kind::pair, 3, 0, {3, 4, 0, 1, 2}, {3, 4, 0, 1, 2}},
-    {Kind::twoPair, 0, 3, {0, 1, 4, 3, 2}, {0, 1, 4, 3, 2}},
-    {Kind::twoPair, 1, 3, {1, 2, 4, 3, 0}, {1, 2, 4, 3, 0}},
-    {Kind::fullHouse, 0, 3, inOrder, inOrder},
-    {Kind::trips, 2, 0, {2, 3, 4, 0, 1}, {2, 3, 4, 0, 1}},
-    {Kind::fullHouse, 2, 0, {4, 3, 2, 1, 0}, inOrder},
-    {Kind::four, 1, 0, {4, 1, 2, 3, 0}, inOrder},
-    {Kind::four, 1, 0, inOrder, inOrder},
+    {high, 0, 0, inOrder, inOrder},
+    {pair, 0, 0, inOrder, inOrder},
+    {pair, 1, 0, {1, 2, 0, 3, 4}, {1, 2, 0, 3, 4}},
+    {trips, 0, 0, inOrder, inOrder},
+    {pair, 2, 0, {2, 3, 0, 1, 4}, {2, 3, 0, 1, 4}},
+    {twoPair, 0, 2, inOrder, inOrder},
+    {trips, 1, 0, {1, 2, 3, 0, 4}, {1, 2, 3, 0, 4}},
+    {four, 1, 0, inOrder, inOrder},
+    {pair, 3, 0, {3, 4, 0, 1, 2}, {3, 4, 0, 1, 2}},
+    {twoPair, 0, 3, {0, 1, 4, 3, 2}, {0, 1, 4, 3, 2}},
+    {twoPair, 1, 3, {1, 2, 4, 3, 0}, {1, 2, 4, 3, 0}},
+    {fullHouse, 0, 3, inOrder, inOrder},
+    {trips, 2, 0, {2, 3, 4, 0, 1}, {2, 3, 4, 0, 1}},
+    {fullHouse, 2, 0, {4, 3, 2, 1, 0}, inOrder},
+    {four, 1, 0, {4, 1, 2, 3, 0}, inOrder},
+    {four, 1, 0, inOrder, inOrder},
 };
 
+template <typename Rank>
+constexpr unsigned equalNeighbours(const std::array<Rank, 5>& r) {
+    return (r[0] == r[1]) | (r[1] == r[2]) << 1 | (r[2] == r[3]) << 2 | (r[3] == r[4]) << 3;
+}
+
 // The ace of a five-high straight plays low; its rank value stays first.
-constexpr Shape nickel{Kind::high, 0, 0, {1, 2, 3, 4, 0}, inOrder};
+constexpr Shape fiveHighShape{fiveHighStraight, 0, 0, {1, 2, 3, 4, 0}, inOrder};
 
-Scoring scoreFive(const SeatCards& cards, const Sorted& s) {
+// Any five places, empty ones included. Most hands take the quicker way below, which must give
+// the same.
+Scoring scoreAnyFive(const SeatCards& cards, const std::array<unsigned, 5>& sortedKeys) {
+    Sorted s = fromKeys(sortedKeys, 5);
     const auto& r = s.rank;
-    std::array<char, 5> suit{};
-    for (int i = 0; i < 5; ++i)
-        suit[i] = cards[static_cast<std::size_t>(s.at[i])].suit();
-    bool straight = r[0] - 1 == r[1] && r[1] - 1 == r[2] && r[2] - 1 == r[3] && r[3] - 1 == r[4];
-    bool flush = suit[0] != 0 && suit[1] == suit[0] && suit[2] == suit[0] && suit[3] == suit[0] &&
-                 suit[4] == suit[0];
-    int pattern = (r[0] == r[1]) | (r[1] == r[2]) << 1 | (r[2] == r[3]) << 2 | (r[3] == r[4]) << 3;
-
-    const Shape* shape = &shapes[pattern];
-    int value = 0;
-    std::string_view label;
+    bool isFlush = oneSuit(cards, s, 5);
+    bool isStraight = runsDown(s, 5);
+    const Shape* shape = &shapes[0];
+    const Name* name = nullptr;
     if (r[0] == 14 && r[1] == 5 && r[2] == 4 && r[3] == 3 && r[4] == 2) {
-        shape = &nickel;
-        straight = true;
-        value = flush ? 805 : 405;
-        label = flush ? "Nickel high straight flush" : "Nickel high straight";
-    } else if (straight && flush) {
-        shape = &shapes[0];
-        bool royal = r[0] == 14 && r[1] == 13;
-        value = royal ? 999 : 800 + r[0];
-        label = royal ? "Royal Flush" : labels.straightFlush[r[0]].view();
-    } else if (straight || flush) {
-        shape = &shapes[0];
-        value = (straight ? 400 : 500) + r[0];
-        label = (straight ? labels.straight[r[0]] : labels.flush[r[0]]).view();
+        shape = &fiveHighShape;
+        isStraight = true;
+        name = &nameOf(isFlush ? fiveHighStraightFlush : fiveHighStraight, 0);
+    } else if (isStraight && isFlush) {
+        name = r[0] == 14 && r[1] == 13 ? &nameOf(royalFlush, 0) : &nameOf(straightFlush, r[0]);
+    } else if (isStraight || isFlush) {
+        name = &nameOf(isStraight ? straight : flush, r[0]);
     } else {
-        int m = r[shape->main];
-        int second = r[shape->second];
+        shape = &shapes[equalNeighbours(r)];
         // Empty places pair with each other, but a pair or trips of them names nothing.
-        if (m == 0 && (shape->kind == Kind::pair || shape->kind == Kind::trips)) shape = &shapes[0];
-        switch (shape->kind) {
-            case Kind::high:
-                value = r[0];
-                label = labels.high[r[0]].view();
-                break;
-            case Kind::pair:
-                value = 100 + m;
-                label = labels.pair[m].view();
-                break;
-            case Kind::twoPair:
-                value = 200 + m;
-                label = labels.twoPair[m][second].view();
-                break;
-            case Kind::trips:
-                value = 300 + m;
-                label = labels.trips[m].view();
-                break;
-            case Kind::fullHouse:
-                value = 600 + m;
-                label = labels.fullHouse[m][second].view();
-                break;
-            case Kind::four:
-                value = 700 + m;
-                label = labels.four[m].view();
-                break;
-        }
+        if (r[shape->first] == 0 && (shape->kind == pair || shape->kind == trips))
+            shape = &shapes[0];
+        name = &nameOf(shape->kind, r[shape->first], r[shape->second]);
     }
+    Scoring out;
+    out.seatValue = name->value;
+    out.seatLabel = name->label;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Card& card = cards[s.at[i]];
+        out.arrangedCards[i] = cards[s.at[shape->card[i]]];
+        out.rankTexts[i] = rankTextOf(card);
+        out.suitChars[i] = card.suit();
+        out.rankValues[i] = static_cast<std::int16_t>(r[shape->rank[i]]);
+    }
+    out.straightFlag = isStraight;
+    out.flushFlag = isFlush;
+    return out;
+}
 
-    // Built in one go: clearing the result first and filling it after costs more than the rest.
-    std::array<const Card*, 5> card{};
-    for (std::size_t i = 0; i < 5; ++i)
-        card[i] = &cards[static_cast<std::size_t>(s.at[i])];
-    const auto& moved = shape->card;
-    auto rankAt = [&](std::size_t i) { return static_cast<std::int16_t>(r[shape->rank[i]]); };
+// A shape as the quick way uses it: the name is names[nameBase + perFirst x the rank of
+// arranged card 0 + perSecond x the rank of arranged card 2].
+struct Arrangement {
+    std::array<std::uint8_t, 5> card;
+    std::uint8_t perFirst, perSecond;
+    std::uint16_t nameBase;
+};
+
+constexpr std::array<Arrangement, 16> arrangements = [] {
+    std::array<Arrangement, 16> all{};
+    for (std::size_t p = 0; p < 16; ++p) {
+        Kind k = shapes[p].kind;
+        all[p] = {shapes[p].card, static_cast<std::uint8_t>(perFirstRank(k)),
+                  static_cast<std::uint8_t>(perSecondRank(k)),
+                  static_cast<std::uint16_t>(firstName[k])};
+    }
+    return all;
+}();
+
+// Fours and full houses, whose rank values do not follow the arranged cards.
+constexpr unsigned fourOrFull = 1 << 7 | 1 << 11 | 1 << 13 | 1 << 14 | 1 << 15;
+
+SeatCards arrange(const std::array<Card, 5>& sorted, const std::array<std::uint8_t, 5>& moved) {
+    // Built whole, so that nothing is cleared first.
+    return {sorted[moved[0]], sorted[moved[1]], sorted[moved[2]],
+            sorted[moved[3]], sorted[moved[4]], Card{}};
+}
+
+// All but about one hand in a hundred: no place empty, no straight or flush, nothing above
+// trips. Written for a short chain from the cards to the result, and with no branch that the
+// cards could make mispredict.
+Scoring scoreFive(const SeatCards& cards) {
+    std::array<unsigned, 5> key{keyOf(cards, 0), keyOf(cards, 1), keyOf(cards, 2), keyOf(cards, 3),
+                                keyOf(cards, 4)};
+    sortFive(key);
+    std::array<Card, 5> sorted;
+    std::array<std::size_t, 5> r;
+    for (std::size_t i = 0; i < 5; ++i) {
+        sorted[i] = cards[placeOf(key[i])];
+        r[i] = key[i] >> 3;
+    }
+    char suit = cards[0].suit();
+    bool sameSuit = ((cards[1].suit() ^ suit) | (cards[2].suit() ^ suit) |
+                     (cards[3].suit() ^ suit) | (cards[4].suit() ^ suit)) == 0;
+    unsigned pattern = equalNeighbours(r);
+    // Five ranks apart make a straight over a span of 4, or A over 5 the five-high one.
+    bool run = (pattern == 0) & ((r[0] - r[4] == 4) | (r[0] - r[1] == 9));
+    if (sameSuit | run | (r[4] == 0) | ((fourOrFull >> pattern) & 1)) [[unlikely]]
+        return scoreAnyFive(cards, key);
+
+    const Arrangement& a = arrangements[pattern];
+    // Read from the sorted cards: reading the arranged ones back would wait on their stores.
+    auto rankAt = [&](std::size_t i) {
+        return static_cast<std::int16_t>(sorted[a.card[i]].rank());
+    };
+    const Name& name = names[a.nameBase + a.perFirst * rankAt(0) + a.perSecond * rankAt(2)];
+    // Every field made once, in place: clearing the result first and then filling it would
+    // cost more than all the rest.
     return Scoring{
-        .seatValue = static_cast<std::int16_t>(value),
-        .seatLabel = label,
-        .arrangedCards = {*card[moved[0]], *card[moved[1]], *card[moved[2]], *card[moved[3]],
-                          *card[moved[4]], Card{}},
-        .rankTexts = {rankTextOf(*card[0]),
-                      rankTextOf(*card[1]),
-                      rankTextOf(*card[2]),
-                      rankTextOf(*card[3]),
-                      rankTextOf(*card[4]),
+        .seatValue = name.value,
+        .seatLabel = name.label,
+        .arrangedCards = arrange(sorted, a.card),
+        .rankTexts = {rankTexts[r[0]],
+                      rankTexts[r[1]],
+                      rankTexts[r[2]],
+                      rankTexts[r[3]],
+                      rankTexts[r[4]],
                       {}},
-        .suitChars = {suit[0], suit[1], suit[2], suit[3], suit[4], 0},
+        .suitChars = {sorted[0].suit(), sorted[1].suit(), sorted[2].suit(), sorted[3].suit(),
+                      sorted[4].suit(), 0},
         .rankValues = {rankAt(0), rankAt(1), rankAt(2), rankAt(3), rankAt(4), 0},
-        .straightFlag = straight,
-        .flushFlag = flush,
+        .straightFlag = 0,
+        .flushFlag = 0,
     };
 }
 
 Scoring scoreShowing(const SeatCards& cards, int upCards) {
-    Sorted s = sortCards(cards, 1, upCards);
+    Sorted s = sortUpCards(cards, upCards);
     const auto& r = s.rank;
-    auto showing = [&](int value, const Label& label) {
-        Scoring out = sortedResult(cards, s, 1, upCards, value, label.view());
+    auto showing = [&](Kind kind, int rank, int secondRank = 0) {
+        Scoring out = sortedResult(cards, s, 1, upCards, nameOf(kind, rank, secondRank));
         if (upCards >= 2) {
             out.straightFlag = runsDown(s, upCards);
             out.flushFlag = oneSuit(cards, s, upCards);
@@ -275,27 +424,25 @@ Scoring scoreShowing(const SeatCards& cards, int upCards) {
         return out;
     };
     if (upCards == 4) {
-        if (same(s, 0, 1) && same(s, 1, 2) && same(s, 2, 3))
-            return showing(700 + r[0], labels.fourShowing[r[0]]);
-        if (same(s, 0, 1) && same(s, 1, 2)) return showing(300 + r[0], labels.trips[r[0]]);
-        if (same(s, 1, 2) && same(s, 2, 3)) return showing(300 + r[1], labels.trips[r[1]]);
-        if (same(s, 0, 1) && same(s, 2, 3)) return showing(200 + r[0], labels.twoPair[r[0]][r[2]]);
+        if (same(s, 0, 1) && same(s, 1, 2) && same(s, 2, 3)) return showing(fourShowing, r[0]);
+        if (same(s, 0, 1) && same(s, 1, 2)) return showing(trips, r[0]);
+        if (same(s, 1, 2) && same(s, 2, 3)) return showing(trips, r[1]);
+        if (same(s, 0, 1) && same(s, 2, 3)) return showing(twoPair, r[0], r[2]);
     }
-    if (upCards == 3 && same(s, 0, 1) && same(s, 1, 2))
-        return showing(300 + r[0], labels.trips[r[0]]);
+    if (upCards == 3 && same(s, 0, 1) && same(s, 1, 2)) return showing(trips, r[0]);
     for (int i = 0; i + 1 < upCards; ++i)
-        if (same(s, i, i + 1)) return showing(100 + r[i], labels.pair[r[i]]);
-    return showing(r[0], labels.bare[r[0]]);
+        if (same(s, i, i + 1)) return showing(pair, r[i]);
+    return showing(bare, r[0]);
 }
 
 }  // namespace
 
 Scoring evaluateHand(const SeatCards& seatCards, const HandState& state) {
-    Sorted s = sortCards(seatCards, 0, 5);
-    if (state.seatFolded == 1) return sortedResult(seatCards, s, 0, 5, 0, "Folded");
-    if (state.winnerByFold >= 0 && state.cardRound < 4)
-        return sortedResult(seatCards, s, 0, 5, 1, "Too good");
-    return scoreFive(seatCards, s);
+    bool folded = state.seatFolded == 1;
+    if (folded || (state.winnerByFold >= 0 && state.cardRound < 4))
+        return sortedResult(seatCards, sortCards(seatCards, 0, 5), 0, 5, folded ? 0 : 1,
+                            folded ? "Folded" : "Too good");
+    return scoreFive(seatCards);
 }
 
 Scoring evaluateShowing1(const SeatCards& seatCards) {
@@ -326,31 +473,28 @@ Scoring evaluateCurrentHand(const SeatCards& seatCards, const HandState& state) 
     int count = std::max(state.cardRound + 1, 0);
     Sorted s = sortCards(seatCards, 0, count);
     const auto& r = s.rank;
-    auto own = [&](int value, std::string_view label) {
-        return sortedResult(seatCards, s, 0, count, value, label);
-    };
+    auto own = [&](const Name& name) { return sortedResult(seatCards, s, 0, count, name); };
     if (last == 3) {
         if (runsDown(s, 4)) {
-            Scoring out = own(r[0], "Possible straight");
+            Scoring out = sortedResult(seatCards, s, 0, count, r[0], "Possible straight");
             out.straightFlag = 1;
             return out;
         }
         if (oneSuit(seatCards, s, 4)) {
-            Scoring out = own(r[0], "Possible flush");
+            Scoring out = sortedResult(seatCards, s, 0, count, r[0], "Possible flush");
             out.flushFlag = 1;
             return out;
         }
-        if (same(s, 0, 1) && same(s, 1, 2) && same(s, 2, 3))
-            return own(700 + r[0], labels.fourShowing[r[0]].view());
-        if (same(s, 0, 1) && same(s, 1, 2)) return own(300 + r[0], labels.trips[r[0]].view());
-        if (same(s, 1, 2) && same(s, 2, 3)) return own(300 + r[1], labels.trips[r[1]].view());
-        if (same(s, 0, 1) && same(s, 2, 3)) return own(200 + r[0], "2 Pair");
+        if (same(s, 0, 1) && same(s, 1, 2) && same(s, 2, 3)) return own(nameOf(fourShowing, r[0]));
+        if (same(s, 0, 1) && same(s, 1, 2)) return own(nameOf(trips, r[0]));
+        if (same(s, 1, 2) && same(s, 2, 3)) return own(nameOf(trips, r[1]));
+        if (same(s, 0, 1) && same(s, 2, 3))
+            return sortedResult(seatCards, s, 0, count, nameOf(twoPair, r[0]).value, "2 Pair");
     }
-    if (last == 2 && same(s, 0, 1) && same(s, 1, 2))
-        return own(300 + r[0], labels.trips[r[0]].view());
+    if (last == 2 && same(s, 0, 1) && same(s, 1, 2)) return own(nameOf(trips, r[0]));
     for (int i = 0; i < last; ++i)
-        if (same(s, i, i + 1)) return own(100 + r[i], labels.pair[r[i]].view());
-    return own(r[0], labels.high[r[0]].view());
+        if (same(s, i, i + 1)) return own(nameOf(pair, r[i]));
+    return own(nameOf(high, r[0]));
 }
 
 }  // namespace ega::stud

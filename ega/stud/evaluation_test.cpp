@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "ega/main/cards.h"
@@ -32,6 +33,27 @@ std::string shortText(const SeatCards& cards, int first, int end) {
         text += std::string{"23456789TJQKA"[number % 13], "dchs"[number / 13]};
     }
     return text;
+}
+
+TEST(Card, KeepsTheDeckCardsCharactersAndReadsItsNumbers) {
+    for (int number : {0, 8, 12, 13, 38, 51}) {
+        std::string text = ega::main::cardString(number);
+        Card card = text;
+        EXPECT_FALSE(card.empty());
+        EXPECT_EQ(card.text(), text);
+        EXPECT_EQ(card.rankChar(), text[0]);
+        EXPECT_EQ(card.suit(), text[1]);
+        EXPECT_EQ(card.rank(), number % 13 + 2);
+        EXPECT_EQ(card.record(), number + 1);
+    }
+    Card none = "";
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none, Card{});
+    EXPECT_EQ(none.text(), "");
+    EXPECT_EQ(none.rankChar(), 0);
+    EXPECT_EQ(none.suit(), 0);
+    EXPECT_EQ(none.rank(), 0);
+    EXPECT_EQ(none.record(), 0);
 }
 
 TEST(EvaluateHand, ValuesNamesAndArrangesEveryClass) {
@@ -76,6 +98,34 @@ TEST(EvaluateHand, ValuesNamesAndArrangesEveryClass) {
         EXPECT_EQ(shortText(s.arrangedCards, 0, 6), c.arranged) << c.dealt;
         EXPECT_EQ(s.straightFlag, c.straight) << c.dealt;
         EXPECT_EQ(s.flushFlag, c.flush) << c.dealt;
+    }
+}
+
+// Everything the showdown compares, with the arranged cards by rank only: what must not
+// depend on the order the cards came in.
+std::string comparedParts(const Scoring& s) {
+    std::string parts = std::to_string(s.seatValue) + " " + std::string(s.seatLabel) + " |";
+    for (std::size_t i = 0; i < 5; ++i)
+        parts +=
+            " " + std::to_string(s.arrangedCards[i].rank()) + "/" + std::to_string(s.rankValues[i]);
+    return parts;
+}
+
+TEST(EvaluateHand, EveryDealtOrderScoresAlike) {
+    const char* hands[] = {"Kd 9c 7h 5s 3d", "Kd 9c 9h 5s 3d", "Ad 2c 2h 5s 5d", "7d 7c 7h Ks 2d",
+                           "Ad 9c 9h 9s 2d", "Qd Qc Qh 5s 5d", "5d 5c 5h Qs Qd", "Ad 4c 4h 4s 4d",
+                           "Ad 2c 3h 4s 5d", "2h 7h 9h Jh Kh", "9s Ts Js Qs Ks"};
+    for (const char* dealt : hands) {
+        SeatCards cards = seat(dealt);
+        std::string expected = comparedParts(evaluateHand(cards));
+        std::array<std::size_t, 5> order{0, 1, 2, 3, 4};
+        while (std::next_permutation(order.begin(), order.end())) {
+            SeatCards reordered{};
+            for (std::size_t i = 0; i < 5; ++i)
+                reordered[i] = cards[order[i]];
+            EXPECT_EQ(comparedParts(evaluateHand(reordered)), expected)
+                << dealt << " dealt as " << shortText(reordered, 0, 5);
+        }
     }
 }
 

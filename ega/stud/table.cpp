@@ -232,8 +232,8 @@ void Voskega::moneyDisplay() {
         float money = block.seatMoney[0];
         std::string amount = platform::numberString(std::fabs(money));
         if (!amount.empty() && amount[0] == ' ') amount.erase(0, 1);
-        lineText = money > 0 ? "You have $" + amount : "You are $" + amount + " on your marker";
-        dealerSpeaks();
+        // Said without the portrait, which would cover the box.
+        sayAsDealer(money > 0 ? "You have $" + amount : "You are $" + amount + " on your marker");
     }
     for (;;) {
         support::mouseButtons(machine, leftHeld, rightHeld);
