@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "ega/main/cards.h"
+#include "ega/stud/test_cards.h"
 #include "ega/stud/voskega.h"
 #include "platform/backends/headless/script_input.h"
 #include "platform/number_format.h"
@@ -61,12 +62,7 @@ class StudProbe : public ega::stud::Voskega {
     }
 };
 
-// "Kd" style: rank character, then d, c, h or s.
-std::string card(std::string_view text) {
-    int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(text[0]));
-    int suit = static_cast<int>(std::string_view{"dchs"}.find(text[1]));
-    return ega::main::cardString(rank + 13 * suit);
-}
+using ega::stud::testing::cardText;
 
 class StudHand : public Scenario {
   protected:
@@ -100,7 +96,7 @@ class StudHand : public Scenario {
     // Puts these cards on top of the deck, in dealing order; the rest keep their places.
     void stackDeck(const std::vector<std::string_view>& top) {
         for (std::size_t i = 0; i < top.size(); ++i) {
-            std::string wanted = card(top[i]);
+            std::string wanted = cardText(top[i]);
             auto at = std::find(block.deck.begin(), block.deck.end(), wanted);
             std::swap(block.deck[i], *at);
         }
@@ -155,12 +151,12 @@ TEST_F(StudHand, DealsFromTheSeatAfterTheDealerAndSkipsFoldedSeats) {
     stackDeck({"2d", "3d", "4d", "5d", "7c", "8c", "9c", "Tc"});
     // Esc in the first wait after the first up cards leaves for the menu.
     EXPECT_EQ(play("expect Bet\nkey Esc\n"), "chain quilega");
-    EXPECT_EQ(cards[3][0], Card(card("2d")));
-    EXPECT_EQ(cards[4][0], Card(card("3d")));
-    EXPECT_EQ(cards[0][0], Card(card("4d")));
-    EXPECT_EQ(cards[2][0], Card(card("5d")));
-    EXPECT_EQ(cards[3][1], Card(card("7c")));
-    EXPECT_EQ(cards[2][1], Card(card("Tc")));
+    EXPECT_EQ(cards[3][0], Card(cardText("2d")));
+    EXPECT_EQ(cards[4][0], Card(cardText("3d")));
+    EXPECT_EQ(cards[0][0], Card(cardText("4d")));
+    EXPECT_EQ(cards[2][0], Card(cardText("5d")));
+    EXPECT_EQ(cards[3][1], Card(cardText("7c")));
+    EXPECT_EQ(cards[2][1], Card(cardText("Tc")));
     EXPECT_TRUE(cards[1][0].empty());
     EXPECT_EQ(block.returnCode, 9);
 }

@@ -375,13 +375,7 @@ void EgaProgram::clickToContinue() {
         printAt(1, 1, std::string(80, ' '));
         colour(11);
         printAt(1, centredColumn(lineText.size()), lineText);
-        keyText.clear();
-        leftPresses = 0;
-        for (;;) {
-            support::mousePresses(machine, leftPresses, rightPresses);
-            keyText = inkey();
-            if (leftPresses > 0 || !keyText.empty()) break;
-        }
+        waitForKeyOrClick();
         tone(100, 1);
         printAt(1, 1, std::string(80, ' '));
         return;
@@ -401,6 +395,38 @@ std::string EgaProgram::inkey() {
     if (!key) return "";
     if (key->ascii == 0) return std::string{'\0', static_cast<char>(key->scan)};
     return std::string(1, static_cast<char>(key->ascii));
+}
+
+bool EgaProgram::paceOrSoundKey() {
+    if (keyText.size() != 2 || keyText[0] != '\0') return false;
+    int scan = static_cast<unsigned char>(keyText[1]);
+    if (scan >= 63 && scan <= 66) {  // F5-F8
+        static constexpr double beeps[] = {100, 300, 500, 700};
+        block.pace = static_cast<std::int16_t>(scan - 63);
+        tone(beeps[scan - 63], 0.5);
+        return true;
+    }
+    if (scan == 68) {  // F10
+        if (block.soundOff == 0) {
+            block.soundOff = 1;
+            speechOn = 0;
+        } else {
+            block.soundOff = 0;
+            if (speechFound == 1) speechOn = 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+void EgaProgram::waitForKeyOrClick() {
+    keyText.clear();
+    leftPresses = 0;
+    for (;;) {
+        keyText = inkey();
+        support::mousePresses(machine, leftPresses, rightPresses);
+        if (!keyText.empty() || leftPresses > 0) break;
+    }
 }
 
 // --- the language's own ---

@@ -117,6 +117,11 @@ class EgaProgram : public platform::Program {
     void readMousePosition();
     // INKEY$: "" when no key, one character, or NUL and the scan code.
     std::string inkey();
+    // F5-F8 set the pace (with its beep), F10 switches sound and speech; true when keyText was
+    // one of them.
+    bool paceOrSoundKey();
+    // Waits until a key is pressed or the left button is clicked; keyText holds the key.
+    void waitForKeyOrClick();
 
     // --- the language's own ---
     void printAt(int row, int column, std::string_view text);

@@ -278,33 +278,11 @@ void Quilega::pacedWait() {
         keyText = inkey();
         support::mousePresses(machine, leftPresses, rightPresses);
         if (keyText == "\x1b") throw EscapeFromWait{};
-        if (keyText.size() == 2 && keyText[0] == '\0') {
-            int code = static_cast<unsigned char>(keyText[1]);
-            if (code >= 63 && code <= 66) {
-                block.pace = static_cast<std::int16_t>(code - 63);
-                static constexpr double beeps[] = {100, 300, 500, 700};
-                tone(beeps[code - 63], 0.5);
-            }
-            if (code == 68) {
-                if (block.soundOff == 0) {
-                    block.soundOff = 1;
-                    speechOn = 0;
-                } else {
-                    block.soundOff = 0;
-                    if (speechFound == 1) speechOn = 1;
-                }
-            }
-        }
+        paceOrSoundKey();
         if (keyText == " " || rightPresses > 0) {
             colour(11);
             printAt(23, 8, "Pause");
-            keyText.clear();
-            leftPresses = 0;
-            for (;;) {
-                keyText = inkey();
-                support::mousePresses(machine, leftPresses, rightPresses);
-                if (!keyText.empty() || leftPresses > 0) break;
-            }
+            waitForKeyOrClick();
             colour(8);
             printAt(23, 8, "     ");
             return;

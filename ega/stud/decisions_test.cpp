@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ega/main/cards.h"
+#include "ega/stud/test_cards.h"
 
 namespace ega::stud {
 namespace {
@@ -33,18 +34,7 @@ class ScriptedChance : public Chance {
     std::vector<int> asked_;
 };
 
-// "Kd 9c" style: rank character, then d, c, h or s.
-SeatCards seat(const std::string& text) {
-    SeatCards cards{};
-    std::istringstream in(text);
-    std::string card;
-    for (std::size_t i = 0; in >> card; ++i) {
-        int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(card[0]));
-        int suit = static_cast<int>(std::string_view{"dchs"}.find(card[1]));
-        cards[i] = ega::main::cardString(rank + 13 * suit);
-    }
-    return cards;
-}
+using testing::seat;
 
 // The $10 table, seat 2 to act, with amounts that tell every formula apart:
 // sb 5, bb 10, 2 bb 20, 5 bb 50, 10 bb 100, pot 77; facing: call 15, 5 bb + call 65,

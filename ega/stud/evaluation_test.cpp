@@ -6,22 +6,12 @@
 #include <sstream>
 
 #include "ega/main/cards.h"
+#include "ega/stud/test_cards.h"
 
 namespace ega::stud {
 namespace {
 
-// "Kd 9c" style: rank character, then d, c, h or s.
-SeatCards seat(const std::string& text) {
-    SeatCards cards{};
-    std::istringstream in(text);
-    std::string card;
-    for (std::size_t i = 0; in >> card; ++i) {
-        int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(card[0]));
-        int suit = static_cast<int>(std::string_view{"dchs"}.find(card[1]));
-        cards[i] = ega::main::cardString(rank + 13 * suit);
-    }
-    return cards;
-}
+using testing::seat;
 
 std::string shortText(const SeatCards& cards, int first, int end) {
     std::string text;

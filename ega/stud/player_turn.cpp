@@ -30,12 +30,6 @@ constexpr int holeCardY = 245;
 constexpr Area playerCards{160, 230, 400, 318};
 constexpr Area potSign{245, 108, 360, 140};
 
-constexpr int F5 = 63, F8 = 66, F10 = 68;
-
-int scanCode(const std::string& key) {
-    return key.size() == 2 && key[0] == '\0' ? static_cast<unsigned char>(key[1]) : -1;
-}
-
 ScreenImage capture(platform::EgaScreen& screen, const Area& a) {
     return screen.capture(a.x1, a.y1, a.x2, a.y2);
 }
@@ -111,25 +105,9 @@ Voskega::HeldAction Voskega::actOnHeldButton() {
 }
 
 bool Voskega::actOnTurnKey() {
-    // Read before upper-casing, which would turn some scan codes into those of F5..F10.
-    int scan = scanCode(keyText);
+    // Extended keys by their scan code, before upper-casing could turn one into F5..F10.
+    if (paceOrSoundKey()) return false;
     support::upperCase(keyText);
-    if (scan >= F5 && scan <= F8) {
-        static constexpr double beeps[] = {100, 300, 500, 700};
-        block.pace = static_cast<std::int16_t>(scan - F5);
-        tone(beeps[scan - F5], 0.5);
-        return false;
-    }
-    if (scan == F10) {
-        if (block.soundOff == 0) {
-            block.soundOff = 1;
-            speechOn = 0;
-        } else {
-            block.soundOff = 0;
-            if (speechFound == 1) speechOn = 1;
-        }
-        return false;
-    }
     if (keyText == "O") {
         if (openingMode == 0 && static_cast<float>(toCall) > betAmount &&
             block.seatFolded[0] == 0) {

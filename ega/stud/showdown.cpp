@@ -203,22 +203,7 @@ void Voskega::endOfHandBar() {
         }
 
         if (keyText.size() == 2 && keyText[0] == '\0') {
-            int scan = static_cast<unsigned char>(keyText[1]);
-            if (scan >= 63 && scan <= 66) {
-                static constexpr double beeps[] = {100, 300, 500, 700};
-                block.pace = static_cast<std::int16_t>(scan - 63);
-                tone(beeps[scan - 63], 0.5);
-            } else if (scan == 68) {
-                if (block.soundOff == 0) {
-                    block.soundOff = 1;
-                    speechOn = 0;
-                } else {
-                    block.soundOff = 0;
-                    if (speechFound == 1) speechOn = 1;
-                }
-            } else {
-                readMousePosition();
-            }
+            if (!paceOrSoundKey()) readMousePosition();
             continue;
         }
 

@@ -7,23 +7,13 @@
 
 #include "ega/main/cards.h"
 #include "ega/stud/evaluation.h"
+#include "ega/stud/test_cards.h"
 #include "ega/stud/voskega.h"
 
 namespace ega::stud {
 namespace {
 
-// "Kd 9c ..." as dealt; "" is a folded seat.
-SeatCards seat(const std::string& text) {
-    SeatCards cards{};
-    std::istringstream in(text);
-    std::string card;
-    for (std::size_t i = 0; in >> card; ++i) {
-        int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(card[0]));
-        int suit = static_cast<int>(std::string_view{"dchs"}.find(card[1]));
-        cards[i] = SeatCards::value_type(ega::main::cardString(rank + 13 * suit));
-    }
-    return cards;
-}
+using testing::seat;
 
 // The five seats scored as the showdown scores them, and its search for the pot's winners.
 TieSearch showdownOf(const std::array<const char*, 5>& hands) {
