@@ -84,12 +84,14 @@ void EgaProgram::readCardImage() {
 void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {
     // The same picture is put again and again (a portrait for every remark, the card back for
     // every deal): decoding it once is what the screen's time goes to otherwise.
-    Decoded& cached = decoded_[&buffer == &cardBuffer ? 0 : &buffer == &backBuffer ? 1 : 2];
-    if (cached.bytes != buffer) {
-        cached.bytes = buffer;
-        cached.image = ScreenImage::decode(buffer);
+    auto hit = std::find_if(decoded_.begin(), decoded_.end(),
+                            [&](const Decoded& d) { return d.bytes == buffer; });
+    if (hit == decoded_.end()) {
+        if (decoded_.size() == 16) decoded_.pop_back();
+        decoded_.insert(decoded_.begin(), Decoded{buffer, ScreenImage::decode(buffer)});
+        hit = decoded_.begin();
     }
-    if (cached.image) screen.put(x, y, *cached.image, PutMode::Copy);
+    if (hit->image) screen.put(x, y, *hit->image, PutMode::Copy);
 }
 
 void EgaProgram::putCard(int x, int y) {

@@ -141,8 +141,8 @@ class EgaProgram : public platform::Program {
         std::vector<std::uint8_t> bytes;
         std::optional<platform::ScreenImage> image;
     };
-    // The card, the back and the picture, as last decoded.
-    std::array<Decoded, 3> decoded_;
+    // The pictures and cards last decoded, the newest first.
+    std::vector<Decoded> decoded_;
 };
 
 }  // namespace ega::main

@@ -149,11 +149,8 @@ bool Voskega::actOnTurnKey() {
 }
 
 bool Voskega::chipBetEntry(int kind) {
-    if (chipsGone == 4 && openingMode == 1) {
-        // Nobody can open on credit; the pointer goes as at every end of the turn.
-        support::mouseHide(machine);
-        return true;
-    }
+    // Nobody can open on credit.
+    if (chipsGone == 4 && openingMode == 1) return true;
     block.maxBet = actionLimit(static_cast<float>(toCall), block.tableLimit, potAtTurnStart);
     support::mouseHide(machine);
     if (kind == 0 && chipsGone == 4) {
