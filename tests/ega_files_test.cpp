@@ -44,29 +44,9 @@ class EgaFiles : public Scenario {
 
     // Runs the main program in this process over BLOCK with the script; returns how it ended.
     std::string runMain(EgaSharedBlock& block, const std::string& script) {
-        platform::MachineConfig config;
-        config.virtualClock = true;
-        config.seed = 3;
-        config.speechAvailable = false;
-        platform::Machine machine(config, &trace);
-        machine.dos().mapDrive('C', dir / "prog");
-        // As the module left it: the graphics mode survives a chain.
-        machine.setVideoMode(platform::Machine::EgaMode);
-        platform::ScriptInput input(platform::parseScript(script), false);
-        machine.setInput(&input);
-        ega::main::Quilega program(machine, block);
-        std::string ended = "returned";
-        try {
-            program.run();
-        } catch (const platform::ProgramEnd&) {
-            ended = "end";
-        } catch (const platform::ProgramChain& c) {
-            ended = "chain " + c.fileName;
-        } catch (const platform::RunEnd& e) {
-            ended = "run end " + std::to_string(e.status) + "\n" + e.message;
-        }
-        screen = machine.screenRows();
-        return ended;
+        return runProgram(script, false, trace, [&](platform::Machine& machine) {
+            return std::make_shared<ega::main::Quilega>(machine, block);
+        });
     }
 
     std::string screenText() const {
@@ -77,7 +57,6 @@ class EgaFiles : public Scenario {
     }
 
     platform::Trace trace;
-    std::vector<std::string> screen;
 };
 
 constexpr const char* exitFromInGameMenu =

@@ -104,34 +104,17 @@ class StudHand : public Scenario {
 
     // Plays the module over the block with the script; returns how it ended.
     std::string play(const std::string& script) {
-        platform::MachineConfig config;
-        config.virtualClock = true;
-        config.seed = 3;
-        config.speechAvailable = speech;
-        platform::Machine machine(config, &trace);
-        platform::RecordingSpeech recordedSpeech;
-        machine.setSpeechEngine(&recordedSpeech);
-        machine.dos().mapDrive('C', dir / "prog");
-        machine.setVideoMode(platform::Machine::EgaMode);
-        platform::ScriptInput input(platform::parseScript(script), false);
-        machine.setInput(&input);
-        StudProbe program(machine, block);
-        program.lastOpponentFolds = lastOpponentFolds;
-        program.decide = decide;
-        std::string ended = "returned";
-        try {
-            program.run();
-        } catch (const platform::ProgramEnd&) {
-            ended = "end";
-        } catch (const platform::ProgramChain& c) {
-            ended = "chain " + c.fileName;
-        } catch (const platform::RunEnd& e) {
-            ended = "run end " + std::to_string(e.status);
-        }
+        std::string ended = runProgram(script, speech, trace, [&](platform::Machine& machine) {
+            auto program = std::make_shared<StudProbe>(machine, block);
+            program->lastOpponentFolds = lastOpponentFolds;
+            program->decide = decide;
+            return program;
+        });
+        const auto& program = static_cast<const StudProbe&>(*lastProgram);
         cards = program.seatCards;
         moneyAtBookings = program.moneyAtBookings;
         mostRaises = program.mostRaises;
-        return ended;
+        return ended.substr(0, ended.find('\n'));
     }
 
     EgaSharedBlock block;

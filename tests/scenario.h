@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/headless/script_input.h"
 #include "platform/entry.h"
+#include "platform/program_flow.h"
+#include "platform/speech.h"
 
 class Scenario : public ::testing::Test {
   protected:
@@ -55,5 +58,41 @@ class Scenario : public ::testing::Test {
         return s.str();
     }
 
+    // Runs one program in this process on a headless machine in virtual time, over dir/prog and
+    // in the EGA mode a chain leaves behind; MAKE builds the program around the machine. Returns
+    // how it ended: "end", "chain FILE", "run end STATUS" or "returned".
+    template <class Make>
+    std::string runProgram(const std::string& script, bool speech, platform::Trace& trace,
+                           Make make) {
+        platform::MachineConfig config;
+        config.virtualClock = true;
+        config.seed = 3;
+        config.speechAvailable = speech;
+        platform::Machine machine(config, &trace);
+        platform::RecordingSpeech recordedSpeech;
+        machine.setSpeechEngine(&recordedSpeech);
+        machine.dos().mapDrive('C', dir / "prog");
+        machine.setVideoMode(platform::Machine::EgaMode);
+        platform::ScriptInput input(platform::parseScript(script), false);
+        machine.setInput(&input);
+        auto program = make(machine);
+        std::string ended = "returned";
+        try {
+            program->run();
+        } catch (const platform::ProgramEnd&) {
+            ended = "end";
+        } catch (const platform::ProgramChain& c) {
+            ended = "chain " + c.fileName;
+        } catch (const platform::RunEnd& e) {
+            ended = "run end " + std::to_string(e.status) + "\n" + e.message;
+        }
+        screen = machine.screenRows();
+        lastProgram = std::move(program);
+        return ended;
+    }
+
     std::filesystem::path dir;
+    std::vector<std::string> screen;
+    // The program of the last runProgram, for a look at what it left.
+    std::shared_ptr<platform::Program> lastProgram;
 };
