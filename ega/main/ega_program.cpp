@@ -108,23 +108,25 @@ void EgaProgram::loadPicture() {
     support::dosOpen(machine, fileName, 0, 0, handle, fileError);
     if (fileError != 0) {
         machine.print("Error opening image file" + platform::numberPrinted(fileError));
+        machine.print("Error READING image file");
+        endProgram();
     }
+    readPictureFile(handle);
+}
+
+void EgaProgram::readPictureFile(std::int16_t handle) {
     std::array<std::uint16_t, 2> length{};
-    if (fileError == 0) support::dosFileSize(machine, handle, length);
+    support::dosFileSize(machine, handle, length);
     auto pictureSize = static_cast<std::int16_t>(support::fileSizeToNumber(length));
     pictureBuffer.assign(static_cast<std::size_t>(std::max<int>(pictureSize, 0) + 2) * 2, 0);
     std::int16_t got = 0;
-    if (fileError == 0)
-        support::dosRead(machine, handle, pictureBuffer, pictureSize, got, fileError);
+    support::dosRead(machine, handle, pictureBuffer, pictureSize, got, fileError);
     // A picture must be whole and hold exactly one image of the size it announces.
-    bool whole = fileError == 0 && pictureSize > 0;
-    if (whole) {
-        auto image = ScreenImage::decode(
-            std::span(pictureBuffer).first(static_cast<std::size_t>(pictureSize)));
-        whole = image && ScreenImage::encodedSize(image->width, image->height) ==
-                             static_cast<std::size_t>(pictureSize);
-    }
-    if (handle != 0) support::dosClose(machine, handle);
+    bool whole = fileError == 0 && pictureSize >= 4 &&
+                 ScreenImage::encodedSize(pictureBuffer[0] | pictureBuffer[1] << 8,
+                                          pictureBuffer[2] | pictureBuffer[3] << 8) ==
+                     static_cast<std::size_t>(pictureSize);
+    support::dosClose(machine, handle);
     if (!whole) {
         machine.print("Error READING image file");
         endProgram();
@@ -397,6 +399,24 @@ std::string EgaProgram::inkey() {
     if (!key) return "";
     if (key->ascii == 0) return std::string{'\0', static_cast<char>(key->scan)};
     return std::string(1, static_cast<char>(key->ascii));
+}
+
+void EgaProgram::waitWatchingKeys(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        support::waitTicks(machine, 1);
+        keyText = inkey();
+        support::mousePresses(machine, leftPresses, rightPresses);
+        if (keyText == "\x1b") escapeFromWait();
+        paceOrSoundKey();
+        if (keyText == " " || rightPresses > 0) {
+            colour(11);
+            printAt(23, 8, "Pause");
+            waitForKeyOrClick();
+            colour(8);
+            printAt(23, 8, "     ");
+            return;
+        }
+    }
 }
 
 bool EgaProgram::paceOrSoundKey() {

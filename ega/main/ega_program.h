@@ -53,6 +53,9 @@ std::string formatMoneyText(float amount);
 int hourHandAngle(int hours, int minutes);
 int minuteHandAngle(int minutes);
 
+// Pace factors of the paced waits, in tenths, so that no rounding moves an integer part.
+constexpr int paceTenths[4] = {13, 7, 6, 4};
+
 // Thrown by a paced wait when the player presses Esc; caught by the program's own main loop.
 struct EscapeFromWait {};
 
@@ -100,6 +103,9 @@ class EgaProgram : public platform::Program {
     void putBack(int x, int y);
     // The game modules carry versions of their own; the shared routines call the running one.
     virtual void loadPicture();
+    // Reads the open picture file into the picture buffer and closes it; a bad one ends the
+    // program.
+    void readPictureFile(std::int16_t handle);
     void putPicture(int x, int y);
     // --- chips, stacks, clock, money ---
     void drawChip();
@@ -114,6 +120,10 @@ class EgaProgram : public platform::Program {
     void clickToContinue();
     // --- waits and input ---
     virtual void pacedWait() = 0;
+    // The ticks of a paced wait, watching the hot keys: Esc, the pace and sound keys, a pause.
+    void waitWatchingKeys(int ticks);
+    // What Esc in a paced wait does in this program; it never comes back.
+    [[noreturn]] virtual void escapeFromWait() = 0;
     void readMousePosition();
     // INKEY$: "" when no key, one character, or NUL and the scan code.
     std::string inkey();

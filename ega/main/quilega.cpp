@@ -273,21 +273,11 @@ Quilega::Step Quilega::readSettingsFile() {
 
 void Quilega::pacedWait() {
     waitUnits = scaledWait(waitUnits, block.pace);
-    for (int i = 0; i < waitUnits; ++i) {
-        support::waitTicks(machine, 1);
-        keyText = inkey();
-        support::mousePresses(machine, leftPresses, rightPresses);
-        if (keyText == "\x1b") throw EscapeFromWait{};
-        paceOrSoundKey();
-        if (keyText == " " || rightPresses > 0) {
-            colour(11);
-            printAt(23, 8, "Pause");
-            waitForKeyOrClick();
-            colour(8);
-            printAt(23, 8, "     ");
-            return;
-        }
-    }
+    waitWatchingKeys(waitUnits);
+}
+
+void Quilega::escapeFromWait() {
+    throw EscapeFromWait{};
 }
 
 }  // namespace ega::main

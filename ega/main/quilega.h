@@ -9,8 +9,6 @@
 
 namespace ega::main {
 
-// Pace factors of the main program's wait, in tenths, so that no rounding moves an integer part.
-constexpr int paceTenths[4] = {13, 7, 6, 4};
 // The ticks a wait of `units` takes at `pace`: at least one.
 std::int16_t scaledWait(std::int16_t units, std::int16_t pace);
 // The sign-in filter: what is left of an answer for a name, with its case set; empty when
@@ -30,6 +28,7 @@ class Quilega : public EgaProgram {
 
   protected:
     void pacedWait() override;
+    [[noreturn]] void escapeFromWait() override;
 
   protected:
     enum class Step {

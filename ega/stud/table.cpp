@@ -122,51 +122,20 @@ void Voskega::loadPicture() {
         machine.print("Error opening image file");
         return;
     }
-    std::array<std::uint16_t, 2> length{};
-    support::dosFileSize(machine, handle, length);
-    auto pictureSize = static_cast<std::int16_t>(support::fileSizeToNumber(length));
-    pictureBuffer.assign(static_cast<std::size_t>(std::max<int>(pictureSize, 0) + 2) * 2, 0);
-    std::int16_t got = 0;
-    support::dosRead(machine, handle, pictureBuffer, pictureSize, got, fileError);
-    bool whole = fileError == 0 && pictureSize > 0;
-    if (whole) {
-        auto image = ScreenImage::decode(
-            std::span(pictureBuffer).first(static_cast<std::size_t>(pictureSize)));
-        whole = image && ScreenImage::encodedSize(image->width, image->height) ==
-                             static_cast<std::size_t>(pictureSize);
-    }
-    support::dosClose(machine, handle);
-    if (!whole) {
-        machine.print("Error READING image file");
-        endProgram();
-    }
+    readPictureFile(handle);
 }
 
 void Voskega::pacedWait() {
-    // Tenths, so that 10 x 0.7 is 7 ticks and not one less.
-    static constexpr int tenths[4] = {13, 7, 6, 4};
+    // No minimum here: a wait that scales to nothing returns at once.
     int pace = block.pace >= 0 && block.pace <= 3 ? block.pace : 1;
-    waitUnits = static_cast<std::int16_t>(waitUnits * tenths[pace] / 10);
-    for (int i = 0; i < waitUnits; ++i) {
-        support::waitTicks(machine, 1);
-        keyText = inkey();
-        support::mousePresses(machine, leftPresses, rightPresses);
-        if (keyText == "\x1b") {
-            if (block.tutorialMode == 1)
-                leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::StudObserved),
-                          "jovaega.ovl");
-            leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::GameMenu), "quilega");
-        }
-        paceOrSoundKey();
-        if (keyText == " " || rightPresses > 0) {
-            colour(11);
-            printAt(23, 8, "Pause");
-            waitForKeyOrClick();
-            colour(8);
-            printAt(23, 8, "     ");
-            return;
-        }
-    }
+    waitUnits = static_cast<std::int16_t>(waitUnits * ega::main::paceTenths[pace] / 10);
+    waitWatchingKeys(waitUnits);
+}
+
+void Voskega::escapeFromWait() {
+    if (block.tutorialMode == 1)
+        leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::StudObserved), "jovaega.ovl");
+    leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::GameMenu), "quilega");
 }
 
 void Voskega::leaveHand(std::int16_t returnCode, const std::string& programFile) {

@@ -78,6 +78,7 @@ class Voskega : public ega::main::EgaProgram {
     void warningMessage();
     void loadPicture() override;
     void pacedWait() override;
+    [[noreturn]] void escapeFromWait() override;
     void clearSeatRemarks();
     void moneyText() override;
     void moneyDisplay();
