@@ -113,7 +113,7 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
             return 2;
         }
     } else {
-        trace.emplace();
+        trace.emplace(Trace::none());
     }
 
     MachineConfig config;

@@ -25,6 +25,7 @@ enum ExitStatus : int {
     ExitScriptUsedUp = 3,
     ExitExpectFailed = 4,
     ExitMissingProgram = 5,
+    ExitUnreadableFile = 6,  // a file the program ends on (a picture) is missing or damaged
 };
 
 }  // namespace platform

@@ -6,10 +6,17 @@
 
 namespace platform {
 
-Trace::Trace(const std::string& path) : stream_(path, std::ios::out | std::ios::trunc) {}
+Trace::Trace(const std::string& path)
+    : stream_(path, std::ios::out | std::ios::trunc), keep_(false) {}
+
+Trace Trace::none() {
+    Trace trace;
+    trace.keep_ = false;
+    return trace;
+}
 
 void Trace::line(std::string_view text) {
-    lines_.emplace_back(text);
+    if (keep_) lines_.emplace_back(text);
     if (stream_.is_open()) {
         stream_ << text << '\n';
         stream_.flush();

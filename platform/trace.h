@@ -11,9 +11,12 @@ namespace platform {
 
 class Trace {
   public:
+    // Keeps every line in memory, for a test that reads them back.
     Trace() = default;
-    // Lines go to FILE as well as to lines() when a path is given.
+    // Writes every line to FILE as it comes and keeps none: a long game must not grow.
     explicit Trace(const std::string& path);
+    // Keeps and writes nothing: a run that asked for no trace.
+    static Trace none();
 
     bool open() const { return stream_.is_open(); }
 
@@ -35,6 +38,7 @@ class Trace {
 
   private:
     std::ofstream stream_;
+    bool keep_ = true;
     std::vector<std::string> lines_;
 };
 

@@ -2,6 +2,12 @@
 // the statistics, with the block set up as a game module leaves it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "ega/main/player_files.h"
@@ -159,9 +165,137 @@ TEST_F(EgaFiles, ADamagedSavedGameIsReportedAndANewGameStarts) {
     std::ofstream(dir / "prog" / "ZUZ.EGA") << "not a saved game";
     EXPECT_EQ(run(egaEdition(),
                   "expect What was your name again?\ntype Zuz\nkey Enter\nexpect QUILLBROOK\n"
-                  "click left 230 200\nexpect the saved game\nkey Enter\nexpect TABLE SELECTION\n",
+                  "click left 230 200\nexpect Zuz.EGA is damaged (wrong size): a new game "
+                  "starts\nkey Enter\n"
+                  "expect TABLE SELECTION\n",
                   "quilega", {"--no-speech"}),
               platform::ExitScriptUsedUp);
+}
+
+// From the in-game menu, mark an item with a click and leave the pointer on OK.
+std::string markAndRestOnOk(int itemY) {
+    return "expect Continue this game\nclick left 250 " + std::to_string(itemY) +
+           "\nmove 270 190\n";
+}
+
+TEST_F(EgaFiles, KeysNeverActInTheInGameMenuOrTheStatistics) {
+    // Esc, and Enter, with "Start new game" marked and the pointer on OK.
+    for (const char* key : {"Esc", "Enter"}) {
+        EgaSharedBlock block;
+        midGame(block, 9);
+        std::string script = markAndRestOnOk(119) + "key " + key + "\nwait 20\n" +
+                             "expect Continue this game\nclick left 250 147\nclick left 270 190\n";
+        EXPECT_EQ(runMain(block, script), "end") << key;
+        EXPECT_TRUE(std::filesystem::exists(dir / "prog" / "ZUZ.EGA")) << key << ": game ended";
+    }
+
+    // Enter and Esc with "Reset lifetime record" marked and the pointer on OK.
+    ega::main::LifetimeRecord stored;
+    stored.playerHands = 40;
+    auto bytes = ega::main::encodeLifetime(stored);
+    std::ofstream(dir / "prog" / "ZUZ.LTS", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    EgaSharedBlock block;
+    midGame(block, 9);
+    std::string script = std::string("expect Continue this game\nclick left 250 119\n") +
+                         "click left 270 190\nexpect LIFETIME STATISTICS\nclick left 330 272\n"
+                         "move 350 310\nkey Enter\nkey Esc\nwait 20\n"
+                         "click left 330 287\nclick left 350 310\n";
+    EXPECT_EQ(runMain(block, script), "end");
+    std::ifstream in(dir / "prog" / "ZUZ.LTS", std::ios::binary);
+    std::vector<std::uint8_t> kept((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+    std::string problem;
+    auto life = ega::main::decodeLifetime(kept, problem);
+    ASSERT_TRUE(life) << problem;
+    EXPECT_EQ(life->playerHands, 43);  // this game's three hands added, nothing reset
+}
+
+TEST_F(EgaFiles, AFinishedGameNeverComesBackThroughTheTitle) {
+    EgaSharedBlock block;
+    midGame(block, 9);
+    // Statistics, "Start a new game", Esc in the main menu, Esc during the title's fan.
+    std::string script = std::string("expect Continue this game\nclick left 250 119\n") +
+                         "click left 270 190\nexpect LIFETIME STATISTICS\n"
+                         "click left 330 258\nclick left 350 310\nexpect QUILLBROOK\n"
+                         "key Esc\nwait 3\nkey Esc\nexpect What was your name again?\n"
+                         "key Enter\n";
+    EXPECT_EQ(runMain(block, script), "end");
+    EXPECT_EQ(trace.lines().end(),
+              std::find(trace.lines().begin(), trace.lines().end(), "write Zuz.EGA 126"))
+        << "the ended game was saved again";
+}
+
+TEST_F(EgaFiles, ANewSignInDropsThePreviousPlayersAwayOpponent) {
+    EgaSharedBlock block;
+    midGame(block, 9);
+    block.awaySeat = 2;
+    block.seatAway[2] = 1;
+    block.awayDeals = 1;
+    block.awayLength = 3;
+    // Game options, Esc to the main menu, Esc to the title; Bob signs in and leaves.
+    std::string script = std::string("expect Continue this game\nclick left 250 133\n") +
+                         "click left 270 190\nexpect GAME OPTIONS\nkey Esc\n"
+                         "expect QUILLBROOK\nkey Esc\nexpect What was your name again?\n"
+                         "type Bob\nkey Enter\nexpect QUILLBROOK\nclick left 210 164\n"
+                         "click left 230 200\n";
+    EXPECT_EQ(runMain(block, script), "end");
+    EXPECT_EQ(block.seatName[0], "Bob");
+    EXPECT_EQ(block.awaySeat, 0);
+    EXPECT_EQ(block.seatAway, (ega::main::SeatArray<std::int16_t>{}));
+    EXPECT_EQ(block.awayDeals, 0);
+}
+
+TEST_F(EgaFiles, ADamagedLifetimeRecordIsReportedOnTheShownScreen) {
+    std::ofstream(dir / "prog" / "ZUZ.LTS") << "not a record";
+    EgaSharedBlock block;
+    midGame(block, 9);
+    std::string script = std::string("expect Continue this game\nclick left 250 119\n") +
+                         "click left 270 190\n"
+                         "expect Zuz.LTS is damaged (wrong size): a new record starts\n"
+                         "key Enter\nexpect LIFETIME STATISTICS\n"
+                         "click left 330 287\nclick left 350 310\n";
+    EXPECT_EQ(runMain(block, script), "end");
+}
+
+// Makes a file that even root cannot delete or replace, for as long as it lives.
+class Undeletable {
+  public:
+    explicit Undeletable(const std::filesystem::path& path) : path_(path) { set(true); }
+    ~Undeletable() { set(false); }
+    bool held() const { return held_; }
+
+  private:
+    void set(bool on) {
+        int fd = ::open(path_.c_str(), O_RDONLY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            held_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
+        }
+        ::close(fd);
+    }
+    std::filesystem::path path_;
+    bool held_ = false;
+};
+
+TEST_F(EgaFiles, AFinishedGameWhoseFileStaysIsReportedAndNotResumed) {
+    EgaSharedBlock first;
+    midGame(first, 9);
+    runMain(first, exitFromInGameMenu);
+    Undeletable keep(dir / "prog" / "ZUZ.EGA");
+    if (!keep.held()) GTEST_SKIP() << "this file system cannot hold a file undeletable";
+
+    EgaSharedBlock block;
+    midGame(block, 9);
+    // Start new game; the statistics; Start a new game; Play Poker.
+    std::string script = std::string("expect could not be saved\nkey Enter\n") +
+                         "expect Continue this game\nclick left 250 119\nclick left 270 190\n"
+                         "expect could not be deleted from Zuz.EGA\nkey Enter\n"
+                         "expect LIFETIME STATISTICS\nclick left 330 258\nclick left 350 310\n"
+                         "expect QUILLBROOK\nclick left 230 200\nexpect TABLE SELECTION\n";
+    EXPECT_EQ(runMain(block, script).substr(0, 9), "run end 3");
 }
 
 }  // namespace

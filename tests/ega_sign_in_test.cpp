@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -64,6 +65,39 @@ TEST_F(EgaSignIn, WithoutSpeechTheRefusalIsPrintedAndWaitsForTheStrike) {
               std::string(26, ' ') + "Too long!  2 to 8 characters");
     EXPECT_EQ(file("trace").find("say "), std::string::npos);
     EXPECT_TRUE(std::filesystem::file_size(dir / "refused.png") > 1000);
+}
+
+TEST_F(EgaSignIn, AMissingCardFileStaysReportedOnTheTitle) {
+    std::filesystem::remove(dir / "prog" / "CDS.IMG");
+    EXPECT_EQ(run("expect What was your name again?\nexpect Error opening card file  2\n"
+                  "key Enter\n",
+                  {"--no-speech"}),
+              0);
+}
+
+TEST_F(EgaSignIn, ATitlePictureThatCannotBeReadEndsTheRunWithItsOwnStatus) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* shown;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"missing", [](const auto& p) { std::filesystem::remove(p); }, "Error opening image file 2",
+         "Picture file l1.IMG cannot be opened (DOS error 2)"},
+        {"damaged", [](const auto& p) { std::filesystem::resize_file(p, 100); },
+         "Error READING image file", "Picture file l1.IMG is damaged"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.spoil(dir / "prog" / "l1.IMG");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run(""), 6) << c.what;
+        std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(c.told), std::string::npos) << c.what << ": " << told;
+        EXPECT_NE(file("dump").find(c.shown), std::string::npos) << c.what << file("dump");
+        EXPECT_NE(file("trace").find("end 6"), std::string::npos) << c.what;
+    }
 }
 
 TEST_F(EgaSignIn, AnEmptyAnswerEndsTheProgram) {

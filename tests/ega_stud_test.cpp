@@ -160,6 +160,14 @@ TEST_F(StudHand, TheFirstBettorIsAnnouncedAloudWithTheRanksAsWords) {
     EXPECT_TRUE(said);
 }
 
+TEST_F(StudHand, AMissingCardFileIsShownUntilThePlayerHasSeenIt) {
+    std::filesystem::remove(dir / "prog" / "CDS.IMG");
+    // The report stays through many quiet ticks, and the hand goes on after a click.
+    EXPECT_EQ(play("expect Error opening card file  2\nwait 100\nexpect Error opening card file\n"
+                   "click left 300 100\nexpect Bet\nkey Esc\n"),
+              "chain quilega");
+}
+
 TEST_F(StudHand, EscInADemonstrationHandGoesBackToTheTutorial) {
     block.tutorialMode = 1;
     block.seatName[0] = "Zadi";
@@ -354,4 +362,21 @@ TEST_F(StudHand, TheMainProgramChainsIntoTheModuleThatDealsTheHand) {
     EXPECT_TRUE(std::regex_search(file("trace"), std::regex("(^|\n)chain voskega\\.ovl 1\n")));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(StudHand, ZZExperiment) {
+    stackDeck({"2d", "3d", "4d", "6d", "8d", "Kc", "5c", "7c", "Kh", "9c"});
+    block.seatMoney[4] = 2;
+    block.tutorialMode = 1;
+    block.practiceMode = 1;
+    block.seatName[0] = "Zadi";
+    decide = [](const ega::stud::DecisionInputs& in, bool facing) {
+        return facing ? static_cast<float>(in.toCall) : 5.0f;
+    };
+    std::cout << play(std::getenv("SCRIPT")) << "\n";
+    for (auto& r : screen)
+        std::cout << "|" << r << "\n";
+    std::cout << trace.lines().size() << "\n";
+}
 }  // namespace

@@ -1,6 +1,7 @@
 // The pass before every hand: settling, champion, decks, dealer, game choice, the table's
 // chips, comings and goings, then the shuffle, the cut, the antes and the chain to the module.
 #include "ega/main/cards.h"
+#include "ega/main/player_files.h"
 #include "ega/main/quilega.h"
 #include "platform/number_format.h"
 #include "support/system.h"
@@ -41,7 +42,9 @@ Quilega::Step Quilega::startNextHand() {
     if (block.seatMoney[0] < 5000) block.peekSeat = 0;
     settleBrokeSeats();
     for (int s = 0; s < SeatCount; ++s) {
-        if (block.seatOut[seat(s)] == 0) ++block.seatHands[seat(s)];
+        // A count held at its 16-bit top never wraps to a negative one.
+        if (block.seatOut[seat(s)] == 0 && block.seatHands[seat(s)] < MaxSeatHands)
+            ++block.seatHands[seat(s)];
     }
     block.foldedCount = 0;
     block.winnerSeat = -1;
@@ -354,10 +357,13 @@ void Quilega::updateAwayOpponent() {
         if (block.awayDeals > block.awayLength) {
             int s = block.awaySeat;
             block.seatAway[seat(s)] = 0;
-            block.seatFolded[seat(s)] = 0;
-            seatIndex = static_cast<std::int16_t>(s);
-            lineText = "Deal me in";
-            opponentSpeaks();
+            // A seat that went out meanwhile stays out: it is never dealt in again.
+            if (block.seatOut[seat(s)] == 0) {
+                block.seatFolded[seat(s)] = 0;
+                seatIndex = static_cast<std::int16_t>(s);
+                lineText = "Deal me in";
+                opponentSpeaks();
+            }
             block.awaySeat = 0;
         }
     }

@@ -149,6 +149,21 @@ TEST(ComingsAndGoings, AnOpponentLeavesForTwoOrThreeHandsAndComesBack) {
         EXPECT_TRUE(m == 3 || m == 4) << m;  // the leaving hand and two or three more
 }
 
+TEST(ComingsAndGoings, ASeatThatWentOutWhileAwayNeverComesBack) {
+    Table t;
+    t.block.awaySeat = 3;
+    t.block.seatAway[3] = 1;
+    t.block.seatOut[3] = 1;
+    t.block.seatFolded[3] = 1;
+    t.block.awayDeals = 2;
+    t.block.awayLength = 2;
+    t.pass.updateAwayOpponent();
+    EXPECT_EQ(t.block.awaySeat, 0);
+    EXPECT_EQ(t.block.seatAway[3], 0);
+    EXPECT_EQ(t.block.seatFolded[3], 1);  // not dealt in
+    EXPECT_FALSE(t.machine.screenContains("Deal me in"));
+}
+
 TEST(ComingsAndGoings, NobodyLeavesEarlyOrAtAThinTable) {
     for (std::int16_t hands : {std::int16_t{10}, std::int16_t{50}}) {
         Table t;

@@ -58,8 +58,10 @@ EgaProgram::EgaProgram(platform::Machine& m, EgaSharedBlock& b)
 void EgaProgram::openCardFile() {
     support::dosOpen(machine, "CDS.IMG", 0, 0, cardFileHandle, fileError);
     cardFileOpen = fileError == 0;
+    cardFileReport.clear();
     if (!cardFileOpen) {
-        machine.print("Error opening card file " + platform::numberString(fileError));
+        cardFileReport = "Error opening card file " + platform::numberString(fileError);
+        machine.print(cardFileReport);
         machine.newLine();
     }
 }
@@ -107,9 +109,10 @@ void EgaProgram::loadPicture() {
     std::int16_t handle = 0;
     support::dosOpen(machine, fileName, 0, 0, handle, fileError);
     if (fileError != 0) {
+        showDrawingPage();
         machine.print("Error opening image file" + platform::numberPrinted(fileError));
         machine.print("Error READING image file");
-        endProgram();
+        endOnUnreadablePicture("cannot be opened (DOS error " + std::to_string(fileError) + ")");
     }
     readPictureFile(handle);
 }
@@ -128,9 +131,20 @@ void EgaProgram::readPictureFile(std::int16_t handle) {
                      static_cast<std::size_t>(pictureSize);
     support::dosClose(machine, handle);
     if (!whole) {
+        showDrawingPage();
         machine.print("Error READING image file");
-        endProgram();
+        endOnUnreadablePicture("is damaged");
     }
+}
+
+void EgaProgram::showDrawingPage() {
+    screen.setPages(screen.drawingPage(), screen.drawingPage());
+}
+
+void EgaProgram::endOnUnreadablePicture(const std::string& why) {
+    closeCardFile();
+    throw platform::RunEnd{platform::ExitUnreadableFile,
+                           "Picture file " + nameText + ".IMG " + why};
 }
 
 void EgaProgram::putPicture(int x, int y) {

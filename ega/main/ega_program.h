@@ -88,6 +88,9 @@ class EgaProgram : public platform::Program {
     std::int16_t chipKind = 0;
     std::int16_t cardFileHandle = 0;
     bool cardFileOpen = false;
+    // What opening the card file reported, "" when it opened: each program shows it again
+    // where its next screen will not wipe it at once.
+    std::string cardFileReport;
     int voiceValues[4] = {};
     std::vector<std::uint8_t> cardBuffer;
     std::vector<std::uint8_t> backBuffer;
@@ -106,6 +109,10 @@ class EgaProgram : public platform::Program {
     // Reads the open picture file into the picture buffer and closes it; a bad one ends the
     // program.
     void readPictureFile(std::int16_t handle);
+    // A report printed while the hidden page is drawn would never be seen.
+    void showDrawingPage();
+    // The picture named by nameText cannot be had: the run ends with its own status.
+    [[noreturn]] void endOnUnreadablePicture(const std::string& why);
     void putPicture(int x, int y);
     // --- chips, stacks, clock, money ---
     void drawChip();

@@ -1,5 +1,6 @@
 // The options screen and the settings file, the in-game menu, the saved game, and the
 // end-of-game statistics with the lifetime record.
+#include <algorithm>
 #include <cmath>
 
 #include "ega/main/player_files.h"
@@ -34,7 +35,11 @@ void Quilega::reportFileProblem(const std::string& problem) {
     lineText = problem;
     int speech = speechOn;
     speechOn = 0;  // a problem is shown, never only spoken
+    // A screen drawn on the hidden page would hide the report: show the page it goes on.
+    int shown = screen.shownPage();
+    screen.setPages(screen.drawingPage(), screen.drawingPage());
     clickToContinue();
+    screen.setPages(screen.drawingPage(), shown);
     speechOn = static_cast<std::int16_t>(speech);
     lineText.clear();
 }
@@ -142,6 +147,11 @@ bool Quilega::gameOptionsScreen() {
             screen.clear();
             return false;
         }
+        // A key other than Esc only looks at the clock again.
+        if (!keyText.empty()) {
+            drawWallClock();
+            continue;
+        }
         int x = mouseX, y = mouseY;
         if (x > 80 && x < 100) {
             static constexpr struct {
@@ -200,8 +210,12 @@ Quilega::Step Quilega::showInGameMenu() {
         bool reopen = false;
         while (!reopen) {
             markBoxes(240, 98, 4, menuChoice);
-            // Esc has nothing to leave to here: like any key it only looks at the pointer.
             waitForPointer();
+            // Keys, Esc included, only look at the clock again: the menu acts on clicks alone.
+            if (!keyText.empty()) {
+                drawWallClock();
+                continue;
+            }
             int x = mouseX, y = mouseY;
             if (x > 240 && x < 259) {
                 if (y > 98 && y < 112) menuChoice = 1;
@@ -246,12 +260,14 @@ void Quilega::saveGame() {
 }
 
 bool Quilega::loadSavedGame() {
+    // A game whose statistics were shown is over, even when its file could not be deleted.
+    if (gameOverFor == block.seatName[0]) return false;
     auto bytes = readWholeFile(machine.dos(), playerFile(".EGA"));
     if (!bytes) return false;
     std::string problem;
     auto record = decodeSavedGame(*bytes, block.seatName[0], problem);
     if (!record) {
-        reportFileProblem(playerFile(".EGA") + ": " + problem + "; a new game starts");
+        reportFileProblem(savedGameReport(playerFile(".EGA"), problem));
         return false;
     }
     applySavedGame(*record, block);
@@ -265,9 +281,13 @@ Quilega::Step Quilega::showStatistics() {
     screen.setPages(0, 1);
     screen.clear();
     screen.setBackground(8);
+    // Whatever the disk says from now on, this game is over and is never resumed.
+    gameOverFor = block.seatName[0];
     std::int16_t exists = 0;
     support::fileExists(machine, playerFile(".EGA") + '\0', exists);
-    if (exists == -1) machine.dos().remove(playerFile(".EGA"));
+    if (exists == -1 && machine.dos().remove(playerFile(".EGA")) != 0) {
+        reportFileProblem("The finished game could not be deleted from " + playerFile(".EGA"));
+    }
 
     auto frame = [&](int x1, int y1, int x2, int y2) {
         screen.box(x1, y1, x2, y2, 3);
@@ -318,8 +338,7 @@ Quilega::Step Quilega::showStatistics() {
             if (auto decoded = decodeLifetime(*stored, problem)) {
                 life = *decoded;
             } else {
-                reportFileProblem(playerFile(".LTS") + ": " + problem +
-                                  "; it starts again from zero");
+                reportFileProblem(lifetimeReport(playerFile(".LTS"), problem));
             }
         }
         std::string champion = !championName.empty() ? championName : life.champion;
@@ -336,7 +355,10 @@ Quilega::Step Quilega::showStatistics() {
         // The current count: after a reset it is 0, not the figure this screen began with.
         float h = block.seatHands[0];
         life.playerNet += block.seatMoney[0] - block.startingStake;
-        life.playerHands += h;
+        auto counted = [](float stored, float more) {
+            return std::min(stored + more, LifetimeHandsBound - 1);
+        };
+        life.playerHands = counted(life.playerHands, h);
         auto perHand = [](float net, float hands) { return net / (hands == 0 ? 1 : hands); };
         printAt(7, 33, block.seatName[0]);
         printAt(7, 42, using_("###,### ", life.playerHands));
@@ -349,8 +371,9 @@ Quilega::Step Quilega::showStatistics() {
                     continue;
                 life.net[static_cast<std::size_t>(k)] +=
                     block.seatMoney[static_cast<std::size_t>(s)] - block.startingStake;
-                life.hands[static_cast<std::size_t>(k)] +=
-                    block.seatHands[static_cast<std::size_t>(s)];
+                life.hands[static_cast<std::size_t>(k)] =
+                    counted(life.hands[static_cast<std::size_t>(k)],
+                            block.seatHands[static_cast<std::size_t>(s)]);
             }
             float net = life.net[static_cast<std::size_t>(k)],
                   hands = life.hands[static_cast<std::size_t>(k)];
@@ -382,6 +405,11 @@ Quilega::Step Quilega::showStatistics() {
         for (;;) {
             markBoxes(319, 250, 3, menuChoice);
             waitForPointer();
+            // A stray key must never act here (it could reset the lifetime record).
+            if (!keyText.empty()) {
+                drawWallClock();
+                continue;
+            }
             int x = mouseX, y = mouseY;
             if (x > 319 && x < 339) {
                 if (y > 250 && y < 264) menuChoice = 1;

@@ -82,7 +82,7 @@ bool stakesMatchATable(const SavedGameRecord& r) {
 }
 
 std::optional<SavedGameRecord> refuse(std::string& problem, std::string_view why) {
-    problem = "the saved game is damaged (" + std::string(why) + ")";
+    problem = "is damaged (" + std::string(why) + ")";
     return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ std::array<std::uint8_t, SavedGameSize> encodeSavedGame(const SavedGameRecord& r
 
 std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> bytes,
                                                std::string_view playerName, std::string& problem) {
-    if (bytes.size() != SavedGameSize) return refuse(problem, "it has the wrong size");
+    if (bytes.size() != SavedGameSize) return refuse(problem, "wrong size");
     SavedGameRecord r;
     for (std::size_t i = 0; i < 4; ++i)
         r.styles[i] = getInt(bytes, StyleAt + 2 * i);
@@ -135,32 +135,41 @@ std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> byt
     r.maxBet = getReal(bytes, MaxBetAt);
 
     for (auto style : r.styles) {
-        if (style < 0 || style > 2) return refuse(problem, "a style is out of range");
+        if (style < 0 || style > 2) return refuse(problem, "a style out of range");
     }
     for (std::size_t s = 1; s < SeatCount; ++s) {
-        if (!isOpponent(r.names[s])) return refuse(problem, "an opponent is unknown");
+        if (!isOpponent(r.names[s])) return refuse(problem, "an unknown opponent");
         for (std::size_t t = 1; t < s; ++t) {
-            if (r.names[t] == r.names[s]) return refuse(problem, "an opponent sits twice");
+            if (r.names[t] == r.names[s]) return refuse(problem, "an opponent seated twice");
         }
     }
     // The player's name is stored as typed, so compare it as the file would hold it.
     if (r.names[0] != trimmed(playerName.substr(0, PlayerNameWidth))) {
-        problem = "the saved game belongs to another player";
+        problem = "is another player's game";
         return std::nullopt;
     }
-    if (!stakesMatchATable(r)) return refuse(problem, "the stakes match no table");
+    if (!stakesMatchATable(r)) return refuse(problem, "stakes of no table");
     for (std::size_t s = 0; s < SeatCount; ++s) {
-        if (r.hands[s] < 0) return refuse(problem, "a hands count is negative");
-        if (r.out[s] != 0 && r.out[s] != 1) return refuse(problem, "an out flag is not 0 or 1");
+        if (r.hands[s] < 0) return refuse(problem, "a negative hands count");
+        if (r.hands[s] > MaxSeatHands) return refuse(problem, "too many hands");
+        if (r.out[s] != 0 && r.out[s] != 1) return refuse(problem, "an out flag not 0 or 1");
         if (!std::isfinite(r.money[s]) || std::fabs(r.money[s]) > MoneyBound) {
-            return refuse(problem, "a seat's money is out of range");
+            return refuse(problem, "money out of range");
         }
     }
     // A game goes on only with the player and at least one opponent still in it.
     if (r.out[0] != 0 || std::count(r.out.begin() + 1, r.out.end(), 0) == 0) {
-        return refuse(problem, "no game can go on with the seats that are out");
+        return refuse(problem, "no game can go on");
     }
     return r;
+}
+
+std::string savedGameReport(const std::string& fileName, const std::string& problem) {
+    return fileName + " " + problem + ": a new game starts";
+}
+
+std::string lifetimeReport(const std::string& fileName, const std::string& problem) {
+    return fileName + " " + problem + ": a new record starts";
 }
 
 SavedGameRecord savedGameFromBlock(const EgaSharedBlock& block) {
@@ -215,7 +224,7 @@ std::optional<LifetimeRecord> decodeLifetime(std::span<const std::uint8_t> bytes
     LifetimeRecord r;
     if (bytes.empty()) return r;
     if (bytes.size() != LifetimeSize) {
-        problem = "the lifetime record is damaged (it has the wrong size)";
+        problem = "is damaged (wrong size)";
         return std::nullopt;
     }
     r.playerNet = getReal(bytes, 0);
@@ -227,16 +236,23 @@ std::optional<LifetimeRecord> decodeLifetime(std::span<const std::uint8_t> bytes
     r.champion = getText(bytes, ChampionAt, ChampionWidth);
     bool finite = std::isfinite(r.playerNet) && std::isfinite(r.playerHands);
     bool negative = r.playerHands < 0;
+    // A count this large no longer grows by a hand in single precision.
+    bool stuck = r.playerHands >= LifetimeHandsBound;
     for (std::size_t k = 0; k < 8; ++k) {
         finite = finite && std::isfinite(r.net[k]) && std::isfinite(r.hands[k]);
         negative = negative || r.hands[k] < 0;
+        stuck = stuck || r.hands[k] >= LifetimeHandsBound;
     }
     if (!finite) {
-        problem = "the lifetime record is damaged (a value is not a number)";
+        problem = "is damaged (a value not a number)";
         return std::nullopt;
     }
     if (negative) {
-        problem = "the lifetime record is damaged (a hands count is negative)";
+        problem = "is damaged (a negative hands count)";
+        return std::nullopt;
+    }
+    if (stuck) {
+        problem = "is damaged (too many hands)";
         return std::nullopt;
     }
     return r;

@@ -14,6 +14,12 @@ namespace ega::main {
 
 constexpr std::size_t SavedGameSize = 126;
 constexpr std::size_t LifetimeSize = 149;
+// A seat's hands are a 16-bit count: the pass holds it here, one short of the top, so that
+// every count it saves can still be counted on; a saved count above it is refused.
+constexpr std::int16_t MaxSeatHands = 32766;
+// From here on a lifetime count kept in single precision no longer grows by one: the
+// statistics hold a count below it, and a record reaching it is refused.
+constexpr float LifetimeHandsBound = 16777216.0f;
 
 struct SavedGameRecord {
     std::array<std::int16_t, 4> styles{};  // seats 1-4
@@ -30,8 +36,14 @@ struct SavedGameRecord {
 };
 
 std::array<std::uint8_t, SavedGameSize> encodeSavedGame(const SavedGameRecord& record);
+// A record that does not fit leaves its fault in PROBLEM, worded to follow the file's name
+// ("is damaged (wrong size)").
 std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> bytes,
                                                std::string_view playerName, std::string& problem);
+// What the player is told of a refused file: its name, the fault and what happens instead,
+// short enough for one row.
+std::string savedGameReport(const std::string& fileName, const std::string& problem);
+std::string lifetimeReport(const std::string& fileName, const std::string& problem);
 SavedGameRecord savedGameFromBlock(const EgaSharedBlock& block);
 void applySavedGame(const SavedGameRecord& record, EgaSharedBlock& block);
 

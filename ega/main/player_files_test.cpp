@@ -156,6 +156,7 @@ TEST(SavedGame, RefusesDamagedFiles) {
         {"mixed stakes", patched(112, {0x02, 0x00}), "Ann"},
         {"max bet of another table", patched(118, {0, 0, 0, 0, 0, 0, 0x20, 0x84}), "Ann"},
         {"negative hands", patched(50, {0xFF, 0xFF}), "Ann"},
+        {"hands that cannot grow", patched(50, {0xFF, 0x7F}), "Ann"},
         {"out flag 2", patched(60, {0x02, 0x00}), "Ann"},
         {"the player out", patched(58, {0x01, 0x00}), "Ann"},
         {"every opponent out", patched(60, {1, 0, 1, 0, 1, 0, 1, 0}), "Ann"},
@@ -165,10 +166,12 @@ TEST(SavedGame, RefusesDamagedFiles) {
         std::string problem;
         EXPECT_FALSE(decodeSavedGame(c.bytes, c.player, problem)) << c.what;
         EXPECT_FALSE(problem.empty()) << c.what;
+        // Shown on one row even for the longest name: a longer one wraps onto the next screen.
+        EXPECT_LE(savedGameReport("Abcdefgh.EGA", problem).size(), 80u) << c.what;
     }
     std::string problem;
     decodeSavedGame(patched(0, {0x03, 0x00}), "Ann", problem);
-    EXPECT_EQ(problem, "the saved game is damaged (a style is out of range)");
+    EXPECT_EQ(problem, "is damaged (a style out of range)");
 }
 
 // -30 net and one hand for the player, Dorad +250 over one hand, Zare the champion.
@@ -251,10 +254,13 @@ TEST(Lifetime, EmptyFileIsFreshAndBadSizesOrCountsAreRefused) {
     Bytes shorter(lifetimeFixture.begin(), lifetimeFixture.end() - 1);
     Bytes negativeHands = lifetimeFixture;
     negativeHands[30] = 0x80;  // Dorad's hands become -1
-    for (const Bytes& bad : {shorter, negativeHands}) {
+    Bytes stuckHands = lifetimeFixture;
+    stuckHands[15] = 0x99;  // the player's hands become 2^24, where adding one changes nothing
+    for (const Bytes& bad : {shorter, negativeHands, stuckHands}) {
         problem.clear();
         EXPECT_FALSE(decodeLifetime(bad, problem));
         EXPECT_FALSE(problem.empty());
+        EXPECT_LE(lifetimeReport("Abcdefgh.LTS", problem).size(), 80u) << problem;
     }
 }
 

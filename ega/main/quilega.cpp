@@ -72,8 +72,10 @@ void Quilega::run() {
                     static_cast<int>(EgaReturnCode::StudObserved) + game - 1);
                 chain("jovaega.ovl");
             }
-            // Before anyone has signed in there is no game to offer: Esc skips the title.
-            step = signedIn() ? Step::InGameMenu : Step::NameEntry;
+            // The title comes before anyone signs in: whatever game the block still holds is
+            // not this sign-in's (it may be one whose statistics were shown), so Esc there
+            // only skips to the name prompt.
+            step = step == Step::Title || !signedIn() ? Step::NameEntry : Step::InGameMenu;
         }
     }
     endProgram();
@@ -176,6 +178,12 @@ Quilega::Step Quilega::showTitle() {
         loadPicture();
         putPicture(piece.x, piece.y);
     }
+    // Entering the mode wiped the report printed at start-up: the title keeps it on its
+    // bottom row until the main menu.
+    if (!cardFileReport.empty()) {
+        colour(12);
+        printAt(25, centredColumn(cardFileReport.size()), cardFileReport);
+    }
     block.dealerName = "Dadud Vovo";
     reseedFromTimer();
     int d = machine.random().random(speechOn == 1 ? 5 : 2);
@@ -236,8 +244,12 @@ Quilega::Step Quilega::askPlayerName() {
         block.seatName[0] = name;
         block.savedName = name;
         // A sign-in starts afresh: the game in the block was the previous player's, and must
-        // never be saved under this name (a saved game of this player is resumed from disk).
+        // never be saved under this name (a saved game of this player is resumed from disk),
+        // nor lend its away opponent to this player's table.
         block.seatHands.fill(0);
+        block.seatAway.fill(0);
+        block.awaySeat = 0;
+        block.awayDeals = 0;
         if (speechOn == 1) {
             nameText = "Zadi";
             lineText = "Welcome, " + name;

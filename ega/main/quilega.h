@@ -104,7 +104,8 @@ class Quilega : public EgaProgram {
     // Check boxes 20x14 stacked from TOP at LEFT: all painted empty, box MARKED checked.
     void markBoxes(int left, int top, int count, int marked);
     void drawBoxes(int left, int top, int count);
-    // Waits for a press or a key (not Esc) and reads the pointer; false for Esc.
+    // Waits for a press or a key and reads the pointer; false for Esc. keyText holds the key,
+    // and is empty after a press.
     bool waitForPointer();
     // Reports a player's file that cannot be used, on row 1, and waits for the player.
     void reportFileProblem(const std::string& problem);
@@ -120,6 +121,8 @@ class Quilega : public EgaProgram {
     int deckDraw = 0;  // r of the pass's deck change, which also picks the player's prompt
     bool decksChanged = false;
     std::string championName;
+    // The player whose game the statistics ended: that game is never resumed in this run.
+    std::string gameOverFor;
     bool signedIn() const { return !block.savedName.empty(); }
 };
 

@@ -119,6 +119,7 @@ void Voskega::loadPicture() {
     support::dosOpen(machine, fileName, 0, 0, handle, fileError);
     if (fileError != 0) {
         // The buffer keeps the picture before; the hand goes on without this one.
+        showDrawingPage();
         machine.print("Error opening image file");
         return;
     }
