@@ -1,6 +1,7 @@
 // Reads back the image files the build wrote into the EGA program directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,51 @@ TEST(ImageFiles, CardDeckHoldsFiftyFourDistinctRecords) {
     for (std::size_t a = 0; a < faces.size(); ++a) {
         for (std::size_t b = a + 1; b < faces.size(); ++b)
             EXPECT_NE(faces[a], faces[b]) << "records " << a + 1 << " and " << b + 1;
+    }
+}
+
+// At seats 2-4 the cards are dealt leftwards, each leaving this much of the one before showing.
+constexpr int UncoveredStrip = 20;
+constexpr std::uint8_t White = 15;
+
+// Every face must show its top-left index again, upright, within the strip at its right: the
+// turned index there alone would read a 6 as a 9.
+TEST(ImageFiles, EveryFaceShowsItsIndexUprightInTheStripLeftUncovered) {
+    std::vector<std::uint8_t> deck = readFile(fs::path(QUIL_EGA_DIR) / "CDS.IMG");
+    ASSERT_EQ(deck.size(), 54 * RecordBytes);
+    constexpr int W = assets::CardWidth;
+    constexpr int H = assets::CardHeight;
+    for (std::size_t record = 0; record < 52; ++record) {
+        std::span<const std::uint8_t> bytes(deck.data() + record * RecordBytes, RecordBytes);
+        auto image = ScreenImage::decode(bytes);
+        ASSERT_TRUE(image) << "record " << record + 1;
+        auto at = [&](int x, int y) { return image->pixels[static_cast<std::size_t>(y * W + x)]; };
+        // The top-left index: the ink left of the court frame and above the first pips.
+        int x1 = W, y1 = H, x2 = -1, y2 = -1;
+        for (int y = 2; y < 22; ++y) {
+            for (int x = 1; x < 11; ++x) {
+                if (at(x, y) == White) continue;
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+        ASSERT_GE(x2, 0) << "record " << record + 1 << " has no index at top left";
+        int w = x2 - x1 + 1, h = y2 - y1 + 1;
+        auto sameAsIndex = [&](int left, int top) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x)
+                    if (at(left + x, top + y) != at(x1 + x, y1 + y)) return false;
+            }
+            return true;
+        };
+        bool found = false;
+        for (int top = 0; top + h <= H / 2 && !found; ++top) {
+            for (int left = W - UncoveredStrip; left + w <= W && !found; ++left)
+                found = sameAsIndex(left, top);
+        }
+        EXPECT_TRUE(found) << "record " << record + 1;
     }
 }
 

@@ -95,12 +95,17 @@ constexpr std::string_view SmallSpade[] = {"...X...", "..XXX..", ".XXXXX.", "XXX
 
 constexpr std::array<Bitmap, 4> SmallSigns = {SmallDiamond, SmallClub, SmallHeart, SmallSpade};
 
-void drawIndex(EgaScreen& screen, int rank, Suit suit, bool turned) {
+// At seats dealt leftwards each card covers all but the right edge of the one before, so the
+// top-left index is repeated there upright. The widest (the 10's) fills columns 1 to 9: moved
+// over by this much it lies as far in from the right edge.
+constexpr int TopRightShift = W - 11;
+
+void drawIndex(EgaScreen& screen, int rank, Suit suit, bool turned, int shift = 0) {
     int ink = inkOf(suit);
     Bitmap glyph = RankGlyphs[rank];
     int left = glyph[0].size() > 6 ? 1 : 2;
-    blit(screen, glyph, left, 3, ink, turned);
-    blit(screen, SmallSigns[static_cast<int>(suit)], 2, 14, ink, turned);
+    blit(screen, glyph, shift + left, 3, ink, turned);
+    blit(screen, SmallSigns[static_cast<int>(suit)], shift + 2, 14, ink, turned);
 }
 
 // --- the ace's large sign, worked out on a square grid and laid onto the tall pixels ---
@@ -399,6 +404,7 @@ void drawCardFace(EgaScreen& screen, int cardNumber) {
     drawBlank(screen);
     drawIndex(screen, rank, suit, false);
     drawIndex(screen, rank, suit, true);
+    drawIndex(screen, rank, suit, false, TopRightShift);
     if (rank <= Ten)
         drawPips(screen, rank + 2, suit);
     else if (rank <= King)
