@@ -46,6 +46,18 @@ std::optional<Rect> onScreen(int x1, int y1, int x2, int y2) {
     return r;
 }
 
+// The text cells whose first and last pixels are both inside an on-screen rectangle; empty
+// when last < first.
+struct Cells {
+    int firstColumn, lastColumn, firstRow, lastRow;
+};
+
+Cells cellsInside(int left, int top, int right, int bottom) {
+    constexpr int W = EgaScreen::CellWidth;
+    constexpr int H = EgaScreen::CellHeight;
+    return {(left + W - 1) / W, (right + 1) / W - 1, (top + H - 1) / H, (bottom + 1) / H - 1};
+}
+
 int roundToInt(double v) {
     return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9));
 }
@@ -131,6 +143,7 @@ EgaScreen::EgaScreen() {
 }
 
 void EgaScreen::setMode() {
+    shownWillChange();
     for (int p = 0; p < Pages; ++p) {
         std::fill(pages_[p].begin(), pages_[p].end(), 0);
         text_[p].fill(Blank);
@@ -152,6 +165,7 @@ void EgaScreen::setMode() {
 void EgaScreen::setPages(int drawing, int shown) {
     if (drawing == 0 || drawing == 1) drawing_ = drawing;
     if ((shown == 0 || shown == 1) && shown != shown_) {
+        shownWillChange();
         shown_ = shown;
         viewStamp_ = ++stamp_;
     }
@@ -167,6 +181,7 @@ void EgaScreen::setBackground(int egaColour) {
 
 void EgaScreen::setPalette(int attribute, int egaColour) {
     if (attribute < 0 || attribute > 15) return;
+    shownWillChange();
     palette_[attribute] = egaColour & 63;
     viewStamp_ = ++stamp_;
 }
@@ -179,9 +194,9 @@ std::array<std::uint32_t, 16> EgaScreen::rgbPalette() const {
 }
 
 void EgaScreen::clear() {
+    touchDrawingPage();
     std::fill(pages_[drawing_].begin(), pages_[drawing_].end(), 0);
     text_[drawing_].fill(Blank);
-    touchDrawingPage();
     cursorRow_ = 1;
     cursorColumn_ = 1;
     wrapPending_ = false;
@@ -200,8 +215,8 @@ int EgaScreen::point(int x, int y) const {
 }
 
 void EgaScreen::pset(int x, int y, int colour) {
-    plot(x, y, colour);
     touchDrawingPage();
+    plot(x, y, colour);
     setPoint(x, y);
 }
 
@@ -261,11 +276,11 @@ void EgaScreen::box(int x1, int y1, int x2, int y2, int colour) {
 void EgaScreen::fillBox(int x1, int y1, int x2, int y2, int colour) {
     auto r = onScreen(x1, y1, x2, y2);
     if (!r) return;
+    touchDrawingPage();
     for (int y = r->top; y <= r->bottom; ++y) {
         auto row = pages_[drawing_].begin() + y * Width;
         std::fill(row + r->left, row + r->right + 1, static_cast<std::uint8_t>(colour & 15));
     }
-    touchDrawingPage();
     clearCoveredCells(r->left, r->top, r->right, r->bottom);
 }
 
@@ -441,6 +456,17 @@ ScreenImage EgaScreen::capture(int x1, int y1, int x2, int y2) const {
         auto row = pages_[drawing_].begin() + y * Width;
         image.pixels.insert(image.pixels.end(), row + r->left, row + r->right + 1);
     }
+    Cells c = cellsInside(r->left, r->top, r->right, r->bottom);
+    if (c.lastColumn < c.firstColumn || c.lastRow < c.firstRow) return image;
+    ScreenImage::Text& text = image.text;
+    text.left = c.firstColumn * CellWidth - r->left;
+    text.top = c.firstRow * CellHeight - r->top;
+    text.columns = c.lastColumn - c.firstColumn + 1;
+    text.rows = c.lastRow - c.firstRow + 1;
+    for (int row = c.firstRow; row <= c.lastRow; ++row) {
+        auto cells = text_[drawing_].begin() + row * TextColumns;
+        text.cells.insert(text.cells.end(), cells + c.firstColumn, cells + c.lastColumn + 1);
+    }
     return image;
 }
 
@@ -462,6 +488,7 @@ void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
                 to[k] = from[k] & 15;
         }
         clearCoveredCells(left, top, right, bottom);
+        putText(x, y, image.text);
         return;
     }
     for (int py = top; py <= bottom; ++py) {
@@ -491,14 +518,30 @@ void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
 // --- text ---
 
 void EgaScreen::clearCoveredCells(int x1, int y1, int x2, int y2) {
-    // Cells whose first pixel is inside and whose last is inside too.
-    int firstColumn = (x1 + CellWidth - 1) / CellWidth;
-    int lastColumn = (x2 + 1) / CellWidth - 1;
-    int firstRow = (y1 + CellHeight - 1) / CellHeight;
-    int lastRow = (y2 + 1) / CellHeight - 1;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column)
+    Cells c = cellsInside(x1, y1, x2, y2);
+    for (int row = c.firstRow; row <= c.lastRow; ++row) {
+        for (int column = c.firstColumn; column <= c.lastColumn; ++column)
             text_[drawing_][row * TextColumns + column] = Blank;
+    }
+}
+
+void EgaScreen::putText(int x, int y, const ScreenImage::Text& text) {
+    if (text.columns <= 0 || text.rows <= 0 ||
+        text.cells.size() != static_cast<std::size_t>(text.columns) * text.rows)
+        return;
+    std::int64_t left = std::int64_t{x} + text.left;
+    std::int64_t top = std::int64_t{y} + text.top;
+    if (left % CellWidth != 0 || top % CellHeight != 0) return;
+    // Cells that land off the screen go with the pixels that fell off.
+    for (int row = 0; row < text.rows; ++row) {
+        std::int64_t gridRow = top / CellHeight + row;
+        if (gridRow < 0 || gridRow >= TextRows) continue;
+        for (int column = 0; column < text.columns; ++column) {
+            std::int64_t gridColumn = left / CellWidth + column;
+            if (gridColumn < 0 || gridColumn >= TextColumns) continue;
+            text_[drawing_][gridRow * TextColumns + gridColumn] =
+                text.cells[static_cast<std::size_t>(row) * text.columns + column];
+        }
     }
 }
 
@@ -509,13 +552,13 @@ void EgaScreen::locate(int row, int column) {
 }
 
 void EgaScreen::scrollUp() {
+    touchDrawingPage();
     Page& page = pages_[drawing_];
     std::copy(page.begin() + CellHeight * Width, page.end(), page.begin());
     std::fill(page.end() - CellHeight * Width, page.end(), 0);
     TextGrid& grid = text_[drawing_];
     std::copy(grid.begin() + TextColumns, grid.end(), grid.begin());
     std::fill(grid.end() - TextColumns, grid.end(), Blank);
-    touchDrawingPage();
 }
 
 void EgaScreen::advanceRow() {
@@ -541,6 +584,7 @@ void EgaScreen::drawGlyph(std::uint8_t code) {
 
 void EgaScreen::print(std::string_view text) {
     if (text.empty()) return;
+    touchDrawingPage();
     for (char c : text) {
         if (wrapPending_) {
             wrapPending_ = false;
@@ -553,7 +597,6 @@ void EgaScreen::print(std::string_view text) {
         else
             ++cursorColumn_;
     }
-    touchDrawingPage();
 }
 
 void EgaScreen::newLine() {

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,9 +20,25 @@ namespace platform {
 // endian), then each row as its four colour planes (bit 0 of the attribute first), each plane
 // (width + 7) / 8 bytes with the leftmost pixel in the top bit.
 struct ScreenImage {
+    // The text cells lying wholly inside a captured area, so that putting the area back brings
+    // back the characters the screen dump and the scripts read, not only their pixels.
+    struct Text {
+        int left = 0;  // the first cell's top-left pixel in the image
+        int top = 0;
+        int columns = 0;
+        int rows = 0;
+        std::vector<std::uint8_t> cells;  // code page 437, row after row
+    };
+
+    ScreenImage() = default;
+    ScreenImage(int w, int h, std::vector<std::uint8_t> p)
+        : width(w), height(h), pixels(std::move(p)) {}
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // attributes 0..15, row after row
+    // Only a capture fills it: the bytes hold no text, so a decoded image has none.
+    Text text;
 
     static std::size_t encodedSize(int width, int height);
     std::vector<std::uint8_t> encode() const;
@@ -91,7 +109,11 @@ class EgaScreen {
     void setPoint(int x, int y);
 
     // --- block images ---
+    // The drawing page's pixels and the text cells lying wholly inside the rectangle.
     ScreenImage capture(int x1, int y1, int x2, int y2) const;
+    // A copy blanks the text cells it covers wholly, then writes back the image's own cells
+    // where they land on the grid's. Put where its cells would straddle the grid's, it drops
+    // them and the covered cells stay blank. The other modes leave the text as it is.
     void put(int x, int y, const ScreenImage& image, PutMode mode = PutMode::Copy);
 
     // --- text over the graphics: rows 1-25, columns 1-80 ---
@@ -111,6 +133,10 @@ class EgaScreen {
     const std::uint8_t* pixels(int page) const;
     // Changes whenever what the shown page looks like changes.
     std::uint64_t shownGeneration() const;
+    // Called before each change to what the shown page looks like, so that a display can show
+    // what the operations before it drew, as a real one would between two of them. None unless
+    // a display is attached: headless runs pay nothing for it.
+    void setShownChangeHook(std::function<void()> hook) { shownChangeHook_ = std::move(hook); }
     // The shown page's text as 25 rows of UTF-8, trailing blanks dropped.
     std::vector<std::string> textRows() const;
     // The shown page as 8-bit RGB, row after row.
@@ -121,11 +147,18 @@ class EgaScreen {
     using TextGrid = std::array<std::uint8_t, TextRows * TextColumns>;
 
     void plot(int x, int y, int colour);
-    void touchDrawingPage() { pageStamp_[drawing_] = ++stamp_; }
+    void touchDrawingPage() {
+        if (drawing_ == shown_) shownWillChange();
+        pageStamp_[drawing_] = ++stamp_;
+    }
+    void shownWillChange() {
+        if (shownChangeHook_) shownChangeHook_();
+    }
     void paintFrom(int x, int y, int paintColour, int borderColour);
     void moveBy(double dx, double dy, bool drawing);
     // Blanks the text cells lying wholly inside the rectangle.
     void clearCoveredCells(int x1, int y1, int x2, int y2);
+    void putText(int x, int y, const ScreenImage::Text& text);
     void drawGlyph(std::uint8_t code);
     void scrollUp();
     void advanceRow();
@@ -139,6 +172,7 @@ class EgaScreen {
     std::uint64_t stamp_ = 0;
     std::array<std::uint64_t, Pages> pageStamp_{};
     std::uint64_t viewStamp_ = 0;
+    std::function<void()> shownChangeHook_;
 
     std::array<int, 16> palette_{};
     int drawing_ = 0;

@@ -413,6 +413,36 @@ TEST(EgaText, CoveringFillsAndCopiesClearTheGridOthersDoNot) {
     EXPECT_EQ(ega->textRows()[0], "a c  f");
 }
 
+TEST(EgaText, ACapturedAreaPutBackOnWholeCellsBringsItsTextBack) {
+    struct Case {
+        const char* name;
+        int dx, dy;  // from where the area was captured
+        PutMode mode;
+        const char* row3;
+        const char* row4;
+    };
+    // The D's cell starts left of the area, so the area keeps only "orad".
+    const Case cases[] = {
+        {"put back where it was", 0, 0, PutMode::Copy, " orad", ""},
+        {"a cell right and a row down", 8, 14, PutMode::Copy, "", "  orad"},
+        {"its first cells off the left edge", -16, 0, PutMode::Copy, "rad", ""},
+        {"between cells", 3, 0, PutMode::Copy, "", ""},
+        {"xor", 0, 0, PutMode::Xor, "", ""},
+    };
+    for (const auto& c : cases) {
+        auto ega = screen();
+        ega->locate(3, 1);
+        ega->print("Dorad");
+        ScreenImage under = ega->capture(5, 20, 100, 60);
+        // A portrait over the label blanks its cells.
+        ega->put(0, 0, imageOf(200, 100, std::vector<std::uint8_t>(200 * 100, 9)));
+        ASSERT_EQ(ega->textRows()[2], "") << c.name;
+        ega->put(5 + c.dx, 20 + c.dy, under, c.mode);
+        EXPECT_EQ(ega->textRows()[2], c.row3) << c.name;
+        EXPECT_EQ(ega->textRows()[3], c.row4) << c.name;
+    }
+}
+
 TEST(EgaText, WrapsAfterColumnEightyAndScrollsAtTheBottom) {
     auto ega = screen();
     ega->pset(3, 20, 9);  // row 2's pixels move up to row 1

@@ -21,24 +21,104 @@ std::unique_ptr<Clock> makeClock(bool virtualClock) {
     return std::make_unique<RealClock>();
 }
 
+class SteadyFrameClock final : public FrameClock {
+  public:
+    double seconds() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void sleep(double seconds) override {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+};
+
+FrameClock& hostFrameClock() {
+    static SteadyFrameClock clock;
+    return clock;
+}
+
 }  // namespace
 
 Machine::Machine(const MachineConfig& config, Trace* trace)
     : config_(config),
       clock_(makeClock(config.virtualClock)),
       virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
+      ownTrace_(Trace::none()),
       trace_(trace != nullptr ? trace : &ownTrace_),
       text_(config.monochrome),
       dos_(*clock_, trace_),
       random_(config.seed) {
     mouse_.setInstalled(config.mouseInstalled);
     mouse_.setTextMode(true);
+    frameClock_ = &hostFrameClock();
 }
 
 Machine::~Machine() = default;
 
+void Machine::setPresenter(Presenter* presenter) {
+    presenter_ = presenter;
+    presented_.reset();
+    frameCatch_ = FrameCatch::None;
+    // Only a display looks at the screen between drawing operations.
+    if (presenter != nullptr)
+        ega_.setShownChangeHook([this] { beforeDrawing(); });
+    else
+        ega_.setShownChangeHook(nullptr);
+}
+
+Machine::Shown Machine::shown() const {
+    Shown s;
+    s.ega = egaMode();
+    s.generation = s.ega ? ega_.shownGeneration() : text_.generation();
+    s.page = s.ega ? ega_.shownPage() : text_.activePage();
+    s.cursor = mouse_.installed() && mouse_.cursorVisible();
+    if (s.cursor) mouse_.position(s.x, s.y);
+    return s;
+}
+
+bool Machine::unshown() const {
+    return presenter_ != nullptr && presented_ != shown();
+}
+
+void Machine::beforeDrawing() {
+    if (frameCatch_ == FrameCatch::NextDrawing) {
+        frameCatch_ = FrameCatch::Drawing;
+        return;
+    }
+    presentIfDue();
+}
+
+void Machine::presentIfDue() {
+    // The comparison first: a screen that has not changed costs no clock read.
+    if (frameCatch_ == FrameCatch::NextDrawing || !unshown()) return;
+    if (frameClock_->seconds() >= nextFrame_) present();
+}
+
+bool Machine::showBeforeWaiting() {
+    if (!unshown()) return false;
+    // Virtual time runs ahead of the host's; holding it back to the frames would slow a script.
+    if (virtualClock_ != nullptr) {
+        present();
+        return false;
+    }
+    if (frameCatch_ == FrameCatch::None) {
+        // What the last frame showed stays up for the whole of it, as a real display keeps a
+        // shape that a program drew just before it cleared it.
+        double wait = std::clamp(nextFrame_ - frameClock_->seconds(), 0.0, FrameSeconds);
+        if (wait > 0) frameClock_->sleep(wait);
+        catchDrawingTurn_ = !catchDrawingTurn_;
+        if (catchDrawingTurn_) {
+            frameCatch_ = FrameCatch::NextDrawing;
+            return true;
+        }
+    }
+    present();
+    return true;
+}
+
 void Machine::poll(PollKind kind) {
     if (input_ != nullptr) input_->pump(*this);
+    presentIfDue();
     std::uint32_t ticks = clock_->biosTicks();
     bool changed = inputSerial_ != lastSerial_ || ticks != lastTicks_;
     quietPolls_ = changed ? 0 : quietPolls_ + 1;
@@ -48,17 +128,19 @@ void Machine::poll(PollKind kind) {
     lastChanged_ = changed;
     if (kind == PollKind::Clock) clockPolled_ = true;
     if (!changed && (clockSpin || quietPolls_ >= QuietLimit)) {
-        present();
-        // A program that has not looked at the clock since the last wait is waiting for input
-        // only: it may sleep until input comes (a second at most), not wake every tick.
-        double maxSeconds = clockPolled_ ? secondsToNextTick() : MaxInputWait;
-        if (input_ != nullptr) {
-            input_->idle(*this, maxSeconds);
-            input_->pump(*this);
-        } else if (virtualClock_ != nullptr) {
-            virtualClock_->advanceToNextTick();
-        } else {
-            std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+        // Only a program that polls on with everything shown waits for the host.
+        if (!showBeforeWaiting()) {
+            // A program that has not looked at the clock since the last wait is waiting for
+            // input only: it may sleep until input comes (a second at most), not wake every tick.
+            double maxSeconds = clockPolled_ ? secondsToNextTick() : MaxInputWait;
+            if (input_ != nullptr) {
+                input_->idle(*this, maxSeconds);
+                input_->pump(*this);
+            } else if (virtualClock_ != nullptr) {
+                virtualClock_->advanceToNextTick();
+            } else {
+                std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+            }
         }
         quietPolls_ = 0;
         lastChanged_ = true;
@@ -93,9 +175,17 @@ void Machine::sleepTicks(double ticks) {
     if (virtualClock_ != nullptr) {
         virtualClock_->advanceCycles(static_cast<std::uint64_t>(ticks * CyclesPerTick));
     } else {
-        present();
-        std::this_thread::sleep_for(
-            std::chrono::duration<double>(ticks * CyclesPerTick / static_cast<double>(PitHz)));
+        double seconds = ticks * CyclesPerTick / static_cast<double>(PitHz);
+        if (unshown()) {
+            // What the program drew before it sleeps is shown during the sleep once it is due.
+            double wait = std::max(0.0, nextFrame_ - frameClock_->seconds());
+            if (wait <= seconds) {
+                if (wait > 0) frameClock_->sleep(wait);
+                present();
+                seconds -= wait;
+            }
+        }
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 }
 
@@ -160,6 +250,7 @@ void Machine::newLine() {
         ega_.newLine();
         return;
     }
+    beforeDrawing();
     TextVideo::Cursor c = text_.cursor(0);
     if (c.row + 1 < TextVideo::Rows) {
         text_.setCursor(0, c.row + 1, 0);
@@ -184,6 +275,8 @@ void Machine::print(std::string_view text) {
         ega_.print(text);
         return;
     }
+    // Text pages are looked at before each change, as the EGA's hook does.
+    beforeDrawing();
     for (char ch : text) {
         TextVideo::Cursor c = text_.cursor(0);
         auto at = static_cast<std::uint32_t>((c.row * TextVideo::Columns + c.column) * 2);
@@ -291,7 +384,11 @@ void Machine::speechSay(std::string_view speaker, std::string_view text) {
 }
 
 void Machine::present() {
-    if (presenter_ != nullptr) presenter_->present(*this);
+    if (presenter_ == nullptr) return;
+    presented_ = shown();
+    nextFrame_ = frameClock_->seconds() + FrameSeconds;
+    frameCatch_ = FrameCatch::None;
+    presenter_->present(*this);
 }
 
 }  // namespace platform

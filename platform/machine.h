@@ -39,11 +39,21 @@ class HostInput {
     virtual void idle(Machine& machine, double maxSeconds) = 0;
 };
 
-// Something to refresh when the machine is about to wait (a window, a terminal).
+// Something that shows the screen as a live display does (a window, a terminal): the machine
+// presents whenever what is shown has changed and a frame's time has passed, between drawing
+// operations and polls too, and before it waits.
 class Presenter {
   public:
     virtual ~Presenter() = default;
     virtual void present(const Machine& machine) = 0;
+};
+
+// What the presenter's frames are paced by: the host's steady clock, or a test's own.
+class FrameClock {
+  public:
+    virtual ~FrameClock() = default;
+    virtual double seconds() = 0;
+    virtual void sleep(double seconds) = 0;
 };
 
 struct MachineConfig {
@@ -69,7 +79,8 @@ class Machine {
     Machine& operator=(const Machine&) = delete;
 
     void setInput(HostInput* input) { input_ = input; }
-    void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+    void setPresenter(Presenter* presenter);
+    void setFrameClock(FrameClock* clock) { frameClock_ = clock; }
     void setSpeaker(Speaker* speaker) { speaker_ = speaker; }
     void setSpeechEngine(SpeechEngine* engine) { speechEngine_ = engine; }
 
@@ -153,9 +164,29 @@ class Machine {
 
     // For front ends and scripts: input counts as news for the next poll.
     void inputArrived() { ++inputSerial_; }
+    // A frame of the real screen.
+    static constexpr double FrameSeconds = 1.0 / 60;
+    // Presents now, whether due or not.
     void present();
 
   private:
+    // What the presenter shows; while it equals the last present's, there is nothing to show.
+    struct Shown {
+        bool ega = false;
+        std::uint64_t generation = 0;
+        int page = 0;
+        bool cursor = false;
+        int x = 0, y = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const;
+    bool unshown() const;
+    // Before each change to the shown screen.
+    void beforeDrawing();
+    void presentIfDue();
+    // A program about to wait with a change not shown yet is held until its frame is due and
+    // shown; returns whether it then runs on instead of waiting for the host.
+    bool showBeforeWaiting();
     void poll(PollKind kind);
     double secondsToNextTick() const;
 
@@ -176,6 +207,16 @@ class Machine {
 
     HostInput* input_ = nullptr;
     Presenter* presenter_ = nullptr;
+    FrameClock* frameClock_ = nullptr;
+    std::optional<Shown> presented_;
+    double nextFrame_ = 0;  // frame clock seconds
+    // A real display catches a program that draws and erases in a loop at any point of it. A
+    // program here runs between waits in no time, so the frames it waits for take turns: one
+    // shows the screen as the program left it to wait, the next as its next drawing operation
+    // leaves it.
+    enum class FrameCatch { None, NextDrawing, Drawing };
+    FrameCatch frameCatch_ = FrameCatch::None;
+    bool catchDrawingTurn_ = false;
     Speaker* speaker_ = nullptr;
     SpeechEngine* speechEngine_ = nullptr;
 

@@ -1,6 +1,10 @@
 #include "platform/machine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -108,6 +112,32 @@ TEST(MachineSpeech, SayIsTracedWithTheVoiceAndSkippedWithoutTheProgram) {
     Machine quiet(silent);
     quiet.setSpeechEngine(&speech);
     EXPECT_FALSE(quiet.speechPresent());
+}
+
+// A game of thousands of hands must not grow: a trace written to a file, or none at all, keeps
+// no line in memory.
+TEST(MachineTrace, OnlyATestsTraceKeepsItsLines) {
+    auto path =
+        std::filesystem::temp_directory_path() / ("quil-trace-" + std::to_string(::getpid()));
+    {
+        Trace toFile(path.string());
+        Machine m(virtualConfig(), &toFile);
+        m.tone(440, 1);
+        m.tone(880, 2);
+        EXPECT_TRUE(toFile.lines().empty());
+        std::ifstream in(path);  // written as it comes, before the trace is closed
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(first, "tone 440 1");
+        EXPECT_EQ(second, "tone 880 2");
+    }
+    std::filesystem::remove(path);
+
+    Machine untraced(virtualConfig());
+    for (int i = 0; i < 100; ++i)
+        untraced.tone(440, 1);
+    EXPECT_TRUE(untraced.trace().lines().empty());
 }
 
 TEST(MachineVideo, TextModesSwitchTheMouseScreenAndClearThePages) {

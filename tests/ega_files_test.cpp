@@ -67,6 +67,9 @@ class EgaFiles : public Scenario {
 
 constexpr const char* exitFromInGameMenu =
     "expect Continue this game\nclick left 250 147\nclick left 270 190\n";
+// From the in-game menu: Start new game, OK.
+constexpr const char* toTheStatistics =
+    "expect Continue this game\nclick left 250 119\nclick left 270 190\n";
 
 TEST_F(EgaFiles, AHandLeftForTheMenuIsSavedWithoutItsPot) {
     EgaSharedBlock block;
@@ -108,10 +111,8 @@ TEST_F(EgaFiles, PlayPokerResumesTheSavedGame) {
 TEST_F(EgaFiles, StartNewGameShowsTheStatisticsAndKeepsTheLifetimeRecord) {
     EgaSharedBlock block;
     midGame(block, 9);
-    std::string script =
-        std::string("expect Continue this game\nclick left 250 119\nclick left 270 190\n") +
-        "expect LIFETIME STATISTICS\nsnap " + (dir / "stats").string() +
-        "\nclick left 330 287\nclick left 350 310\n";
+    std::string script = std::string(toTheStatistics) + "expect LIFETIME STATISTICS\nsnap " +
+                         (dir / "stats").string() + "\nclick left 330 287\nclick left 350 310\n";
     EXPECT_EQ(runMain(block, script), "end");
     std::string stats = file("stats");
     EXPECT_NE(stats.find("Hands played        3"), std::string::npos) << stats;
@@ -139,10 +140,9 @@ TEST_F(EgaFiles, StartNewGameShowsTheStatisticsAndKeepsTheLifetimeRecord) {
 TEST_F(EgaFiles, ResetLeavesALifetimeRecordOfZeros) {
     EgaSharedBlock block;
     midGame(block, 9);
-    std::string script =
-        std::string("expect Continue this game\nclick left 250 119\nclick left 270 190\n") +
-        "expect LIFETIME STATISTICS\nclick left 330 272\nclick left 350 310\n"
-        "wait 20\nclick left 330 287\nclick left 350 310\n";
+    std::string script = std::string(toTheStatistics) +
+                         "expect LIFETIME STATISTICS\nclick left 330 272\nclick left 350 310\n"
+                         "wait 20\nclick left 330 287\nclick left 350 310\n";
     EXPECT_EQ(runMain(block, script), "end");
     std::ifstream in(dir / "prog" / "ZUZ.LTS", std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -197,8 +197,8 @@ TEST_F(EgaFiles, KeysNeverActInTheInGameMenuOrTheStatistics) {
         .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     EgaSharedBlock block;
     midGame(block, 9);
-    std::string script = std::string("expect Continue this game\nclick left 250 119\n") +
-                         "click left 270 190\nexpect LIFETIME STATISTICS\nclick left 330 272\n"
+    std::string script = std::string(toTheStatistics) +
+                         "expect LIFETIME STATISTICS\nclick left 330 272\n"
                          "move 350 310\nkey Enter\nkey Esc\nwait 20\n"
                          "click left 330 287\nclick left 350 310\n";
     EXPECT_EQ(runMain(block, script), "end");
@@ -215,8 +215,8 @@ TEST_F(EgaFiles, AFinishedGameNeverComesBackThroughTheTitle) {
     EgaSharedBlock block;
     midGame(block, 9);
     // Statistics, "Start a new game", Esc in the main menu, Esc during the title's fan.
-    std::string script = std::string("expect Continue this game\nclick left 250 119\n") +
-                         "click left 270 190\nexpect LIFETIME STATISTICS\n"
+    std::string script = std::string(toTheStatistics) +
+                         "expect LIFETIME STATISTICS\n"
                          "click left 330 258\nclick left 350 310\nexpect QUILLBROOK\n"
                          "key Esc\nwait 3\nkey Esc\nexpect What was your name again?\n"
                          "key Enter\n";
@@ -250,8 +250,7 @@ TEST_F(EgaFiles, ADamagedLifetimeRecordIsReportedOnTheShownScreen) {
     std::ofstream(dir / "prog" / "ZUZ.LTS") << "not a record";
     EgaSharedBlock block;
     midGame(block, 9);
-    std::string script = std::string("expect Continue this game\nclick left 250 119\n") +
-                         "click left 270 190\n"
+    std::string script = std::string(toTheStatistics) +
                          "expect Zuz.LTS is damaged (wrong size): a new record starts\n"
                          "key Enter\nexpect LIFETIME STATISTICS\n"
                          "click left 330 287\nclick left 350 310\n";
@@ -290,8 +289,7 @@ TEST_F(EgaFiles, AFinishedGameWhoseFileStaysIsReportedAndNotResumed) {
     EgaSharedBlock block;
     midGame(block, 9);
     // Start new game; the statistics; Start a new game; Play Poker.
-    std::string script = std::string("expect could not be saved\nkey Enter\n") +
-                         "expect Continue this game\nclick left 250 119\nclick left 270 190\n"
+    std::string script = std::string("expect could not be saved\nkey Enter\n") + toTheStatistics +
                          "expect could not be deleted from Zuz.EGA\nkey Enter\n"
                          "expect LIFETIME STATISTICS\nclick left 330 258\nclick left 350 310\n"
                          "expect QUILLBROOK\nclick left 230 200\nexpect TABLE SELECTION\n";

@@ -299,6 +299,24 @@ TEST_F(StudHand, APotWonByFoldingIsPaidButNeverTheBiggestPot) {
     EXPECT_EQ(block.humanBluffed, 1);
 }
 
+// Seat 3 bets first; seat 4, on its marker, says so with its portrait over seat 3's label, and
+// the label is read again once the portrait is put away.
+TEST_F(StudHand, ALabelUnderAPortraitIsReadAgainOnceThePortraitIsPutAway) {
+    stackDeck({"2d", "3d", "4d", "6d", "8d", "Kc", "5c", "7c", "Kh", "9c"});
+    block.seatMoney[4] = 2;
+    block.tutorialMode = 1;
+    block.practiceMode = 1;
+    block.seatName[0] = "Zadi";
+    decide = [](const ega::stud::DecisionInputs& in, bool facing) {
+        return facing ? static_cast<float>(in.toCall) : 5.0f;
+    };
+    // Esc in Zadi's turn, after seat 4 has called.
+    EXPECT_EQ(play("expect Calling on my marker\nwait 100\nkey Esc\n"), "chain jovaega.ovl");
+    ASSERT_EQ(screen.size(), 25u);
+    EXPECT_NE(screen[24].find("$5"), std::string::npos) << "seat 4 has not called";
+    EXPECT_EQ(screen[14], std::string(63, ' ') + "Bet $5");
+}
+
 // The first hand of seed 7 at the $5 table: seat 3 bets 5 and seat 4 calls before the player.
 constexpr const char* toTheFirstTurn =
     "expect What was your name again?\ntype Zare\nkey Enter\nexpect QUILLBROOK\n"
@@ -362,21 +380,4 @@ TEST_F(StudHand, TheMainProgramChainsIntoTheModuleThatDealsTheHand) {
     EXPECT_TRUE(std::regex_search(file("trace"), std::regex("(^|\n)chain voskega\\.ovl 1\n")));
 }
 
-}  // namespace
-
-namespace {
-TEST_F(StudHand, ZZExperiment) {
-    stackDeck({"2d", "3d", "4d", "6d", "8d", "Kc", "5c", "7c", "Kh", "9c"});
-    block.seatMoney[4] = 2;
-    block.tutorialMode = 1;
-    block.practiceMode = 1;
-    block.seatName[0] = "Zadi";
-    decide = [](const ega::stud::DecisionInputs& in, bool facing) {
-        return facing ? static_cast<float>(in.toCall) : 5.0f;
-    };
-    std::cout << play(std::getenv("SCRIPT")) << "\n";
-    for (auto& r : screen)
-        std::cout << "|" << r << "\n";
-    std::cout << trace.lines().size() << "\n";
-}
 }  // namespace
