@@ -512,7 +512,6 @@ void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
             }
         }
     }
-    if (mode == PutMode::Copy) clearCoveredCells(left, top, right, bottom);
 }
 
 // --- text ---
