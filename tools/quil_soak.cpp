@@ -2,6 +2,7 @@
 // judgement as in the tutorial's demonstration hands, and checks every hand as it ends.
 //
 //   quil-soak --edition ega --game stud --hands N --seed S [--table 0|1|2] [--dir DIR]
+//             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
 // checks the hand the module has just played, and asks the main program for the next one.
@@ -32,6 +33,7 @@ struct Settings {
     std::uint64_t seed = 1;
     int table = 0;
     std::filesystem::path dir = QUIL_EGA_DIST;
+    std::string trace;
 };
 
 // What a hand is checked against: the table as the module found it, and as it left it.
@@ -219,7 +221,7 @@ class StandInTutorial : public platform::Program {
 int usage() {
     std::fprintf(stderr,
                  "usage: quil-soak --edition ega --game stud --hands N --seed S [--table 0|1|2] "
-                 "[--dir DIR]\n");
+                 "[--dir DIR] [--trace FILE]\n");
     return 2;
 }
 
@@ -245,6 +247,8 @@ int main(int argc, char** argv) {
                 settings.table = std::stoi(v);
             else if (a == "--dir")
                 settings.dir = v;
+            else if (a == "--trace")
+                settings.trace = v;
             else
                 return usage();
         } catch (const std::exception&) {
@@ -271,7 +275,10 @@ int main(int argc, char** argv) {
     config.seed = settings.seed;
     config.speechAvailable = false;
     config.mute = true;
-    platform::Machine machine(config);
+    // A trace is asked for to compare runs: every booking, chain and shared block of every hand.
+    std::optional<platform::Trace> trace;
+    if (!settings.trace.empty()) trace.emplace(settings.trace);
+    platform::Machine machine(config, trace ? &*trace : nullptr);
     machine.dos().mapDrive('C', work);
     machine.setVideoMode(platform::Machine::EgaMode);
     EgaSharedBlock block;
@@ -298,6 +305,7 @@ int main(int argc, char** argv) {
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (trace) machine.writeScreenDump(settings.trace + ".screen", true);
     std::filesystem::remove_all(work);
     if (failure) {
         std::printf("hand %ld: %s (seed %llu, table %d)\n", played + 1, failure->c_str(),
