@@ -141,7 +141,8 @@ class EgaProgram : public platform::Program {
     void waitForKeyOrClick();
 
     // --- the language's own ---
-    void printAt(int row, int column, std::string_view text);
+    // The game modules cut their text at column 80, in the shared routines too.
+    virtual void printAt(int row, int column, std::string_view text);
     void colour(int foreground) { screen.setColour(foreground); }
     void tone(double hertz, double ticks) { machine.tone(hertz, ticks); }
     // Seconds since midnight, as the language's timer reads them.

@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ega/stud/voskega.h"
+#include "ega/stud/module.h"
 #include "support/system.h"
 
 namespace ega::stud {
 
-bool Voskega::announcedLikeComputer() const {
+bool EgaModule::announcedLikeComputer() const {
     return actingSeat != 0 || block.tutorialMode == 1;
 }
 
-void Voskega::throwOneChip(int kind) {
+void EgaModule::throwOneChip(int kind) {
     spotX = static_cast<std::int16_t>(290 + machine.random().random(50));
     spotY = static_cast<std::int16_t>(150 + machine.random().random(40));
     chipKind = static_cast<std::int16_t>(kind);
@@ -20,7 +20,7 @@ void Voskega::throwOneChip(int kind) {
     support::waitTicks(machine, 1);
 }
 
-void Voskega::throwChips(float amount) {
+void EgaModule::throwChips(float amount) {
     auto units = [](float a, int unit) {
         return unit > 0 ? static_cast<std::int32_t>(std::floor(a / static_cast<float>(unit))) : 0;
     };
@@ -37,7 +37,7 @@ void Voskega::throwChips(float amount) {
         throwOneChip(0);
 }
 
-void Voskega::announceCheckOrBet() {
+void EgaModule::announceCheckOrBet() {
     auto me = static_cast<std::size_t>(actingSeat);
     labelRow = static_cast<std::int16_t>(remarkPlaces[me][0]);
     labelColumn = static_cast<std::int16_t>(remarkPlaces[me][1]);
@@ -85,7 +85,7 @@ void Voskega::announceCheckOrBet() {
     }
 }
 
-void Voskega::announceFoldOrCall() {
+void EgaModule::announceFoldOrCall() {
     auto me = static_cast<std::size_t>(actingSeat);
     labelRow = static_cast<std::int16_t>(remarkPlaces[me][0]);
     labelColumn = static_cast<std::int16_t>(remarkPlaces[me][1]);
@@ -147,7 +147,7 @@ void Voskega::announceFoldOrCall() {
     pauseAndSay();
 }
 
-void Voskega::showCallAmount() {
+void EgaModule::showCallAmount() {
     moneyAmount = static_cast<float>(toCall);
     moneyText();
     // The chips' stamps leave their own colour behind.
@@ -155,7 +155,7 @@ void Voskega::showCallAmount() {
     printAt(labelRow, labelColumn, lineText + " " + moneyString);
 }
 
-void Voskega::announceRaise() {
+void EgaModule::announceRaise() {
     ++raiseCount;
     lastRaiser = actingSeat;
     printAt(labelRow, labelColumn, std::string(16, ' '));
@@ -169,7 +169,7 @@ void Voskega::announceRaise() {
     showRaiseAmount();
 }
 
-void Voskega::showRaiseAmount() {
+void EgaModule::showRaiseAmount() {
     moneyAmount = static_cast<float>(raiseAmount);
     moneyText();
     colour(10);
@@ -187,7 +187,7 @@ void Voskega::showRaiseAmount() {
     raiseAmount = 0;
 }
 
-void Voskega::pauseAndSay() {
+void EgaModule::pauseAndSay() {
     waitUnits = static_cast<std::int16_t>(cardRound == 4 ? 18 : 9);
     pacedWait();
     lineText.clear();

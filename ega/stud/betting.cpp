@@ -1,8 +1,11 @@
-// One betting round: whose turn it is, what a seat owes, the booking of each action and the end
-// of the round. Each routine names the step that follows it; `run` loops over the steps.
+// One betting round of any EGA game: whose turn it is, what a seat owes, the booking of each
+// action and the end of the round. Each routine names the step that follows it; the module's
+// `run` loops over the steps, and its hooks score, judge and end the hand.
 #include <cmath>
 
+#include "ega/stud/bet_caps.h"
 #include "ega/stud/decisions.h"
+#include "ega/stud/module.h"
 #include "ega/stud/rank_words.h"
 #include "ega/stud/voskega.h"
 #include "platform/number_format.h"
@@ -10,19 +13,9 @@
 
 namespace ega::stud {
 
-namespace {
+namespace {}  // namespace
 
-// Cleared when a seat folds: from the corner to 200 right and 80 down; then one back at the spot.
-constexpr int foldAreas[5][2] = {{160, 230}, {15, 110}, {215, 20}, {460, 110}, {430, 220}};
-constexpr int foldBacks[5][2] = {{160, 245}, {15, 115}, {360, 23}, {580, 115}, {570, 235}};
-
-bool potLimit(float tableLimit) {
-    return tableLimit != 5 && tableLimit != 10;
-}
-
-}  // namespace
-
-std::int16_t Voskega::nextLiveSeat(int seat) const {
+std::int16_t EgaModule::nextLiveSeat(int seat) const {
     for (int k = 1; k <= 5; ++k) {
         int s = (seat + k) % 5;
         if (block.seatFolded[static_cast<std::size_t>(s)] != 1) return static_cast<std::int16_t>(s);
@@ -30,28 +23,28 @@ std::int16_t Voskega::nextLiveSeat(int seat) const {
     return static_cast<std::int16_t>(seat);
 }
 
-void Voskega::drawBetBar() {
+void EgaModule::drawBetBar() {
     nameText = "m";
     loadPicture();
     putPicture(0, 327);
     if (block.practiceMode != 1) screen.fillBox(68, 321, 106, 345, 0);
 }
 
-void Voskega::drawOkBox() {
+void EgaModule::drawOkBox() {
     screen.fillBox(110, 288, 144, 312, 0);
     screen.box(110, 288, 144, 312, 3);
     colour(7);
     printAt(22, 16, "OK");
 }
 
-void Voskega::clearBetBar() {
+void EgaModule::clearBetBar() {
     screen.fillBox(0, 327, 200, 349, 0);
     screen.fillBox(110, 288, 144, 312, 0);
 }
 
 // --- opening turns ---
 
-Voskega::Step Voskega::openingTurn() {
+EgaModule::Step EgaModule::openingTurn() {
     if (actingSeat != 0) {
         computerOpeningTurn();
         return Step::ApplyOpeningBet;
@@ -92,50 +85,7 @@ Voskega::Step Voskega::openingTurn() {
     return Step::ApplyOpeningBet;
 }
 
-DecisionInputs Voskega::decisionInputs() const {
-    DecisionInputs in;
-    auto me = static_cast<std::size_t>(actingSeat);
-    in.actingSeat = actingSeat;
-    in.cardRound = cardRound;
-    in.ownValue = ownValue;
-    in.ownStraightFlag = ownStraightFlag;
-    in.ownFlushFlag = ownFlushFlag;
-    in.ownRanks = ownRanks;
-    in.ownSecond = ownSecond;
-    in.ownThird = ownThird;
-    in.ownShowing = ownShowing;
-    in.showStraightFlag = showStraightFlag;
-    in.showFlushFlag = showFlushFlag;
-    in.bestShowing = bestShowing;
-    in.bestOtherShowing = bestOtherShowing;
-    in.tableStraightFlag = tableStraightFlag;
-    in.tableFlushFlag = tableFlushFlag;
-    in.bettorShowing = bettorShowing;
-    in.bettorSecond = bettorSecond;
-    in.bettorThird = bettorThird;
-    in.bettorName = block.seatName[static_cast<std::size_t>(closingSeat)];
-    in.toCall = toCall;
-    in.raiseCount = raiseCount;
-    in.openerSeat = openerSeat;
-    in.closingSeat = closingSeat;
-    in.lastRaiser = lastRaiser;
-    in.laidBack = laidBack;
-    in.betAmount = betAmount;
-    in.seatStyle = static_cast<ega::main::PlayingStyle>(block.seatStyle[me]);
-    in.seatMoney = block.seatMoney[me];
-    in.smallBet = block.smallBet;
-    in.bigBet = block.bigBet;
-    in.pot = block.pot;
-    in.foldedCount = block.foldedCount;
-    in.speechOn = speechOn;
-    in.peekSeat = block.peekSeat;
-    in.humanBluffed = block.humanBluffed;
-    in.humanFolded = block.seatFolded[0];
-    in.humanCards = seatCards[0];
-    return in;
-}
-
-void Voskega::applyDecision(const Decision& d) {
+void EgaModule::applyDecision(const Decision& d) {
     betAmount = d.betAmount;
     if (d.reason) decisionReason = *d.reason;
     laidBack = d.laidBack;
@@ -145,45 +95,8 @@ void Voskega::applyDecision(const Decision& d) {
     }
 }
 
-Decision Voskega::decideOpening() {
-    return openingDecision(decisionInputs(), chance);
-}
-
-Decision Voskega::decideFacing() {
-    return facingBetDecision(decisionInputs(), chance);
-}
-
-void Voskega::scoreOwnHand() {
-    evalSeat = actingSeat;
-    scoreShowing(cardRound);
-    ownShowing = seatValue[static_cast<std::size_t>(actingSeat)];
-    showStraightFlag = straightFlag;
-    showFlushFlag = flushFlag;
-    scoreCurrentHand();
-    ownValue = seatValue[static_cast<std::size_t>(actingSeat)];
-    ownStraightFlag = straightFlag;
-    ownFlushFlag = flushFlag;
-    ownRanks = lastScoring.rankValues;
-    if (cardRound == 4) {
-        ownSecond = lastScoring.rankValues[1];
-        ownThird = lastScoring.rankValues[2];
-    }
-}
-
-void Voskega::computerOpeningTurn() {
-    if (cardRound == 4) {
-        bestOtherShowing = 0;
-        tableStraightFlag = tableFlushFlag = 0;
-        for (int s = 0; s < 5; ++s) {
-            if (s == actingSeat || block.seatFolded[static_cast<std::size_t>(s)] == 1) continue;
-            evalSeat = static_cast<std::int16_t>(s);
-            scoreShowing(4);
-            bestOtherShowing = std::max(bestOtherShowing, seatValue[static_cast<std::size_t>(s)]);
-            if (straightFlag) tableStraightFlag = 1;
-            if (flushFlag) tableFlushFlag = 1;
-        }
-    }
-    scoreOwnHand();
+void EgaModule::computerOpeningTurn() {
+    scoreForOpening();
     applyDecision(decideOpening());
     capBet();
     if (actingSeat == 0) return;
@@ -199,17 +112,15 @@ void Voskega::computerOpeningTurn() {
     }
 }
 
-void Voskega::capBet() {
-    block.maxBet = potLimit(block.tableLimit) ? block.pot : block.tableLimit;
-    if (betAmount > block.pot) betAmount = block.pot;
-    float money = block.seatMoney[static_cast<std::size_t>(actingSeat)];
-    if (money < betAmount) betAmount = money;
-    if (betAmount > block.maxBet) betAmount = block.maxBet;
-    if (betAmount < 0) betAmount = 0;
-    if (block.humanTopBet < betAmount && ownValue < 114) betAmount = block.humanTopBet;
+void EgaModule::capBet() {
+    OpeningCap cap =
+        capOpeningBet(betAmount, block.pot, block.seatMoney[static_cast<std::size_t>(actingSeat)],
+                      block.tableLimit, block.humanTopBet, ownValue, rules.strongOpening);
+    block.maxBet = cap.maxBet;
+    betAmount = cap.betAmount;
 }
 
-void Voskega::payFromSeat() {
+void EgaModule::payFromSeat() {
     auto me = static_cast<std::size_t>(actingSeat);
     if (actingSeat != 0 || block.tutorialMode == 1) {
         block.seatMoney[me] -= betAmount;
@@ -220,7 +131,7 @@ void Voskega::payFromSeat() {
     }
 }
 
-Voskega::Step Voskega::applyOpeningBet() {
+EgaModule::Step EgaModule::applyOpeningBet() {
     lineText.clear();
     sayLine();
     bool bet = betAmount > 0;
@@ -253,7 +164,7 @@ Voskega::Step Voskega::applyOpeningBet() {
 
 // --- facing a bet ---
 
-Voskega::Step Voskega::facingBetTurn() {
+EgaModule::Step EgaModule::facingBetTurn() {
     toCall = std::max<std::int32_t>(
         putIn[static_cast<std::size_t>(highSeat)] - putIn[static_cast<std::size_t>(actingSeat)], 0);
     if (actingSeat != 0) {
@@ -290,7 +201,7 @@ Voskega::Step Voskega::facingBetTurn() {
     return Step::ApplyBet;
 }
 
-void Voskega::computerFacingBet() {
+void EgaModule::computerFacingBet() {
     auto me = static_cast<std::size_t>(actingSeat);
     if (actingSeat != 0 && toCall > 5 * block.bigBet) {
         chance.reseed();
@@ -302,44 +213,18 @@ void Voskega::computerFacingBet() {
         seatIndex = actingSeat;
         opponentSpeaks();
     }
-    tableFlushFlag = tableStraightFlag = 0;
-    bestShowing = 0;
-    for (int s = 0; s < 5; ++s) {
-        if (block.seatFolded[static_cast<std::size_t>(s)] == 1) continue;
-        evalSeat = static_cast<std::int16_t>(s);
-        scoreShowing(cardRound);
-        if (flushFlag) tableFlushFlag = 1;
-        if (straightFlag) tableStraightFlag = 1;
-        bestShowing = std::max(bestShowing, seatValue[static_cast<std::size_t>(s)]);
-    }
-    evalSeat = closingSeat;
-    scoreShowing(cardRound);
-    bettorShowing = seatValue[static_cast<std::size_t>(closingSeat)];
-    bettorSecond = lastScoring.rankValues[2];
-    bettorThird = lastScoring.rankValues[3];
-    scoreOwnHand();
+    scoreForFacing();
     applyDecision(decideFacing());
 
-    block.maxBet = potLimit(block.tableLimit) ? 2 * static_cast<float>(toCall) + block.pot
-                                              : static_cast<float>(toCall) + block.tableLimit;
-    if (betAmount > block.maxBet) betAmount = block.maxBet;
-    float money = block.seatMoney[me];
-    if (money < betAmount && betAmount > 0) {
-        betAmount = money > static_cast<float>(toCall) ? money : static_cast<float>(toCall);
-        if (money - betAmount < 0 && actingSeat != 0) {
-            lineText = "Calling on my marker";
-            seatIndex = actingSeat;
-            opponentSpeaks();
-        }
-    }
-    if (betAmount > block.pot) betAmount = block.pot;
-    if (static_cast<float>(toCall) < betAmount) {
-        if (raiseCount < 3) {
-            raiseAmount =
-                static_cast<std::int32_t>(std::nearbyint(betAmount - static_cast<float>(toCall)));
-        } else {
-            betAmount = static_cast<float>(toCall);
-        }
+    FacingCap cap = capFacingBet(betAmount, toCall, block.pot, block.seatMoney[me],
+                                 block.tableLimit, raiseCount, raiseAmount);
+    block.maxBet = cap.maxBet;
+    betAmount = cap.betAmount;
+    raiseAmount = cap.raiseAmount;
+    if (cap.onMarker && actingSeat != 0) {
+        lineText = "Calling on my marker";
+        seatIndex = actingSeat;
+        opponentSpeaks();
     }
     if (actingSeat == 0) return;
     if (raiseAmount > 0) {
@@ -354,7 +239,7 @@ void Voskega::computerFacingBet() {
     }
 }
 
-Voskega::Step Voskega::applyBet() {
+EgaModule::Step EgaModule::applyBet() {
     lineText.clear();
     sayLine();
     if (betAmount > 0) {
@@ -374,7 +259,7 @@ Voskega::Step Voskega::applyBet() {
     return Step::FacingBetTurn;
 }
 
-void Voskega::traceBooking() {
+void EgaModule::traceBooking() {
     auto number = [](float v) {
         std::string text = platform::numberString(v);
         std::erase(text, ' ');
@@ -383,7 +268,7 @@ void Voskega::traceBooking() {
     machine.trace().bet(actingSeat, number(betAmount), number(block.pot));
 }
 
-bool Voskega::nextSeat() {
+bool EgaModule::nextSeat() {
     for (;;) {
         checkWinByFold();
         actingSeat = static_cast<std::int16_t>((actingSeat + 1) % 5);
@@ -396,41 +281,28 @@ bool Voskega::nextSeat() {
     return true;
 }
 
-void Voskega::endBettingRound() {
+void EgaModule::endBettingRound() {
     if (roundOver == 0) {
         announceCheckOrBet();
         return;
     }
     clearSeatRemarks();
     roundOver = 0;
-    int r = chance.random(10);
-    lineText.clear();
-    if (cardRound == 3) lineText = r >= 5 ? "Last crank of the wheel" : "Last card";
-    if ((cardRound == 1 || cardRound == 2) && r > 5) lineText = "Pot's right, cards coming";
-    if (lineText.empty()) return;
-    if (r == 0) {
-        dealerSpeaks();
-    } else {
-        colour(11);
-        nameText = block.dealerName.substr(0, 5);
-        sayLine();
-        waitUnits = 36;
-        pacedWait();
-    }
+    sayRoundOverLine();
 }
 
-void Voskega::showFold() {
+void EgaModule::showFold() {
     auto me = static_cast<std::size_t>(actingSeat);
-    screen.fillBox(foldAreas[me][0], foldAreas[me][1], foldAreas[me][0] + 200,
-                   foldAreas[me][1] + 80, 0);
-    putBack(foldBacks[me][0], foldBacks[me][1]);
+    const int* area = layout.foldAreas[me];
+    screen.fillBox(area[0], area[1], area[0] + 200, area[1] + 80, 0);
+    putBack(layout.foldBacks[me][0], layout.foldBacks[me][1]);
     block.seatFolded[me] = 1;
     if (lastRaiser == actingSeat) lastRaiser = -1;
 }
 
 // --- Zadi's advice: the computer's own decision for seat 0, explained ---
 
-void Voskega::zadiAdvice() {
+void EgaModule::zadiAdvice() {
     if (block.tutorialMode != 1) {
         support::mouseHide(machine);
     } else {
@@ -438,7 +310,7 @@ void Voskega::zadiAdvice() {
         pacedWait();
     }
     cardBuffer = holeCardFace;
-    putCard(160, 245);
+    putCard(layout.holeCardX, layout.holeCardY);
     platform::ScreenImage behind = screen.capture(225, 40, 419, 190);
     nameText = "zadi";
     loadPicture();
@@ -466,7 +338,7 @@ void Voskega::zadiAdvice() {
         pacedWait();
     }
     screen.put(225, 40, behind, platform::PutMode::Copy);
-    putBack(160, 245);
+    putBack(layout.holeCardX, layout.holeCardY);
     if (block.tutorialMode != 1) {
         support::mouseShow(machine);
         betAmount = 0;

@@ -1,6 +1,7 @@
 // The module's start, the deal card round by card round, and who bets first.
 #include <algorithm>
 
+#include "ega/stud/bet_caps.h"
 #include "ega/stud/commentary.h"
 #include "ega/stud/rank_words.h"
 #include "ega/stud/voskega.h"
@@ -19,10 +20,22 @@ constexpr int dealtPlaces[5][5][2] = {
     {{570, 235}, {560, 230}, {540, 225}, {520, 225}, {500, 227}},
 };
 
+constexpr ModuleLayout studLayout{
+    {{160, 230}, {15, 110}, {215, 20}, {460, 110}, {430, 220}},
+    {{160, 245}, {15, 115}, {360, 23}, {580, 115}, {570, 235}},
+    {160, 245, 215, 308},
+    160,
+    245,
+    {225, 240, 280, 303},
+    {160, 230, 400, 318},
+};
+
+constexpr ModuleRules studRules{ega::main::EgaReturnCode::StudObserved, StudStrongOpening};
+
 }  // namespace
 
 Voskega::Voskega(platform::Machine& m, ega::main::EgaSharedBlock& b)
-    : EgaProgram(m, b), chance(m) {}
+    : EgaModule(m, b, studLayout, studRules) {}
 
 void Voskega::run() {
     startHand();

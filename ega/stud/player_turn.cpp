@@ -2,8 +2,8 @@
 // away to fold, the OK box, and the hot keys and buttons of the bet bar.
 #include <cmath>
 
+#include "ega/stud/module.h"
 #include "ega/stud/player_turn_rules.h"
-#include "ega/stud/voskega.h"
 #include "support/system.h"
 
 namespace ega::stud {
@@ -15,8 +15,6 @@ using platform::ScreenImage;
 namespace {
 
 constexpr HitBox potPlace{265, 115, 355, 200};
-constexpr HitBox holeCardPlace{160, 245, 215, 308};
-constexpr HitBox upCardsPlace{225, 240, 280, 303};
 constexpr HitBox okBox{110, 288, 144, 312};
 constexpr HitBox quitButton{0, 327, 39, 344};
 constexpr HitBox moneyButton{41, 327, 65, 344};
@@ -25,9 +23,6 @@ constexpr HitBox zadiButton{67, 327, 105, 344};
 constexpr HitBox chipDragArea{20, 20, 600, 330};
 constexpr HitBox cardDragArea{50, 50, 450, 315};
 
-constexpr int holeCardX = 160;
-constexpr int holeCardY = 245;
-constexpr Area playerCards{160, 230, 400, 318};
 constexpr Area potSign{245, 108, 360, 140};
 
 ScreenImage capture(platform::EgaScreen& screen, const Area& a) {
@@ -41,7 +36,7 @@ void flash(platform::EgaScreen& screen, int x, int y, const ScreenImage& image) 
 
 }  // namespace
 
-void Voskega::humanBetInput() {
+void EgaModule::humanBetInput() {
     for (;;) {
         leftPresses = 0;
         keyText.clear();
@@ -69,7 +64,7 @@ void Voskega::humanBetInput() {
     }
 }
 
-void Voskega::promptIfIdle() {
+void EgaModule::promptIfIdle() {
     if (promptDone != 0 || speechOn != 1) return;
     auto now = static_cast<std::int32_t>(timer());
     if (!idlePromptDue(now, promptTime)) return;
@@ -81,30 +76,30 @@ void Voskega::promptIfIdle() {
     promptTime = static_cast<std::int32_t>(timer());
 }
 
-Voskega::HeldAction Voskega::actOnHeldButton() {
+EgaModule::HeldAction EgaModule::actOnHeldButton() {
     promptDone = 1;
     readMousePosition();
     if (potPlace.contains(mouseX, mouseY)) {
         showPotSign(true);
         return HeldAction::Restart;
     }
-    if (holeCardPlace.contains(mouseX, mouseY)) {
+    if (layout.holeCardPlace.contains(mouseX, mouseY)) {
         support::mouseHide(machine);
         if (auto face = ScreenImage::decode(holeCardFace))
-            screen.put(holeCardX, holeCardY, *face, PutMode::Copy);
+            screen.put(layout.holeCardX, layout.holeCardY, *face, PutMode::Copy);
         waitForLeftRelease();
-        putBack(holeCardX, holeCardY);
+        putBack(layout.holeCardX, layout.holeCardY);
         support::mouseShow(machine);
         return HeldAction::Restart;
     }
     int kind = rackChipAt(mouseX, mouseY, chipsGone, block.tableLimit);
     if (kind >= 0) return chipBetEntry(kind) ? HeldAction::TurnOver : HeldAction::Restart;
-    if (openingMode == 0 && betAmount == 0 && upCardsPlace.contains(mouseX, mouseY))
+    if (openingMode == 0 && betAmount == 0 && layout.foldDragStart.contains(mouseX, mouseY))
         return dragToFold() ? HeldAction::TurnOver : HeldAction::Restart;
     return HeldAction::None;
 }
 
-bool Voskega::actOnTurnKey() {
+bool EgaModule::actOnTurnKey() {
     // Extended keys by their scan code, before upper-casing could turn one into F5..F10.
     if (paceOrSoundKey()) return false;
     support::upperCase(keyText);
@@ -148,7 +143,7 @@ bool Voskega::actOnTurnKey() {
     return false;
 }
 
-bool Voskega::chipBetEntry(int kind) {
+bool EgaModule::chipBetEntry(int kind) {
     // Nobody can open on credit.
     if (chipsGone == 4 && openingMode == 1) return true;
     block.maxBet = actionLimit(static_cast<float>(toCall), block.tableLimit, potAtTurnStart);
@@ -231,8 +226,9 @@ bool Voskega::chipBetEntry(int kind) {
     return false;
 }
 
-bool Voskega::dragToFold() {
+bool EgaModule::dragToFold() {
     support::mouseHide(machine);
+    const Area& playerCards = layout.playerCards;
     ScreenImage cards = capture(screen, playerCards);
     screen.fillBox(playerCards.x1, playerCards.y1, playerCards.x2, playerCards.y2, 0);
     auto back = ScreenImage::decode(backBuffer);
@@ -253,7 +249,7 @@ bool Voskega::dragToFold() {
     return false;
 }
 
-void Voskega::showPotSign(bool fromBar) {
+void EgaModule::showPotSign(bool fromBar) {
     ScreenImage under;
     if (fromBar) {
         support::mouseHide(machine);
@@ -277,7 +273,7 @@ void Voskega::showPotSign(bool fromBar) {
     support::mouseShow(machine);
 }
 
-void Voskega::waitForLeftRelease() {
+void EgaModule::waitForLeftRelease() {
     do {
         support::mouseButtons(machine, leftHeld, rightHeld);
     } while (leftHeld != 0);

@@ -16,6 +16,8 @@ using ega::main::EgaReturnCode;
 
 namespace {
 
+// Card places at the showdown, and the hand label's place.
+constexpr int showdownCards[5][2] = {{160, 245}, {15, 115}, {240, 25}, {440, 115}, {440, 245}};
 constexpr int showdownLabelPlaces[5][2] = {{24, 27}, {15, 2}, {8, 30}, {15, 55}, {25, 55}};
 
 std::int16_t returnCodeOf(EgaReturnCode code) {
@@ -39,19 +41,30 @@ std::string barKeyForClick(int x, int y, bool showAllOffered) {
 
 }  // namespace
 
-void Voskega::sayAsDealer(std::string line) {
-    lineText = std::move(line);
-    nameText = block.dealerName.substr(0, 5);
-    sayLine();
-}
-
-void Voskega::remarkFromSeat(int seat, std::string line) {
-    // Only a computer seat has a portrait to speak with.
-    if (line.empty() || seat < 1 || seat > 4) return;
-    actingSeat = static_cast<std::int16_t>(seat);
-    seatIndex = actingSeat;
-    lineText = std::move(line);
-    opponentSpeaks();
+void Voskega::showSeatCards() {
+    auto s = static_cast<std::size_t>(evalSeat);
+    if (showAllReplay == 1) {
+        for (std::size_t c = 0; c < 5; ++c)
+            arrangedCards[s][c] = seatCards[s][c];
+    }
+    int count = 0;
+    while (count < 5 && !seatCards[s][static_cast<std::size_t>(count)].empty())
+        ++count;
+    if (count == 0) return;
+    colour(3);
+    printAt(showdownLabelPlaces[s][0], showdownLabelPlaces[s][1], " " + seatLabel[s] + " ");
+    int x = showdownCards[s][0], y = showdownCards[s][1];
+    if (block.seatFolded[s] == 1 && showAllReplay != 1) {
+        putBack(x, y);
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        const Card& card = arrangedCards[s][static_cast<std::size_t>(c)];
+        if (card.empty()) continue;
+        cardRecord = static_cast<std::int16_t>(card.record());
+        readCardImage();
+        putCard(x + 25 * c, y);
+    }
 }
 
 void Voskega::showdown() {

@@ -101,4 +101,40 @@ bool deadMansHand(std::int16_t value, int rankAtPlace0, int rankAtPlace2) {
     return value > 200 && value < 300 && rankAtPlace0 == 14 && rankAtPlace2 == 8;
 }
 
+TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
+                        const std::array<SeatCards, 6>& arranged, int firstPlace, int lastPlace) {
+    TieSearch t;
+    t.tieValue = values;
+    t.tieDepth = static_cast<std::int16_t>(firstPlace);
+    for (;;) {
+        // The marks of a pass are only the seats still level on this pass.
+        t.tieFlag = {};
+        t.best = 0;
+        for (int s = 1; s < 5; ++s)
+            if (t.tieValue[static_cast<std::size_t>(s)] >
+                t.tieValue[static_cast<std::size_t>(t.best)])
+                t.best = s;
+        std::int16_t top = t.tieValue[static_cast<std::size_t>(t.best)];
+        t.tieOpen = 0;
+        for (int s = 0; s < 5; ++s) {
+            if (s == t.best || top <= 0 || t.tieValue[static_cast<std::size_t>(s)] != top) continue;
+            t.tieFlag[static_cast<std::size_t>(s)] = 1;
+            t.tieFlag[static_cast<std::size_t>(t.best)] = 1;
+            t.tieOpen = 1;
+            t.tieSeen = 1;
+        }
+        if (t.tieOpen == 0) return t;
+        for (std::size_t s = 0; s < 5; ++s) {
+            if (t.tieFlag[s] == 1) {
+                t.tieValue[s] = static_cast<std::int16_t>(
+                    t.tieValue[s] + arranged[s][static_cast<std::size_t>(t.tieDepth)].rank());
+            } else {
+                t.tieValue[s] = 0;
+            }
+        }
+        if (t.tieDepth > lastPlace) return t;
+        ++t.tieDepth;
+    }
+}
+
 }  // namespace ega::stud

@@ -7,7 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "ega/stud/evaluation.h"
+
 namespace ega::stud {
+
+// Where the first bettor and the showdown's winner are found: the highest value, ties broken
+// card by card over the arranged cards, from place `firstPlace` up to `lastPlace`.
+struct TieSearch {
+    std::array<std::int16_t, 5> tieValue{};
+    std::array<std::int16_t, 5> tieFlag{};
+    std::int16_t tieDepth = 0;
+    std::int16_t tieSeen = 0;
+    std::int16_t tieOpen = 0;
+    int best = 0;  // the lowest-numbered seat holding the highest value
+};
+// `values` are 0 for seats not in; `arranged` the seats' arranged cards (room for seats 0..5).
+TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
+                        const std::array<SeatCards, 6>& arranged, int firstPlace, int lastPlace);
 
 // A remark and the seat that makes it with its portrait; an empty line is no remark.
 struct SeatRemark {

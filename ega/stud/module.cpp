@@ -1,8 +1,9 @@
 // The game modules' own forms of the screen, speech, wait and money routines.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "ega/stud/voskega.h"
+#include "ega/stud/module.h"
 #include "platform/number_format.h"
 #include "support/system.h"
 
@@ -11,6 +12,10 @@ namespace ega::stud {
 using ega::main::centredColumn;
 using platform::PutMode;
 using platform::ScreenImage;
+
+EgaModule::EgaModule(platform::Machine& m, ega::main::EgaSharedBlock& b, const ModuleLayout& l,
+                     const ModuleRules& r)
+    : EgaProgram(m, b), layout(l), rules(r), chance(m) {}
 
 void MachineChance::reseed() {
     double seconds =
@@ -22,50 +27,16 @@ int MachineChance::random(int n) {
     return machine_.random().random(n);
 }
 
-namespace {
-
-// Card places at the showdown, and the hand label's place.
-constexpr int showdownCards[5][2] = {{160, 245}, {15, 115}, {240, 25}, {440, 115}, {440, 245}};
-constexpr int showdownLabels[5][2] = {{24, 27}, {15, 2}, {8, 30}, {15, 55}, {25, 55}};
-
-}  // namespace
-
-void Voskega::printAt(int row, int column, std::string_view text) {
+void EgaModule::printAt(int row, int column, std::string_view text) {
     if (column > 80) return;
     EgaProgram::printAt(row, column, text.substr(0, static_cast<std::size_t>(81 - column)));
 }
 
-void Voskega::eraseAt(int row, int column, std::size_t blanks, std::size_t printed) {
+void EgaModule::eraseAt(int row, int column, std::size_t blanks, std::size_t printed) {
     printAt(row, column, std::string(std::max(blanks, printed), ' '));
 }
 
-void Voskega::showSeatCards() {
-    auto s = static_cast<std::size_t>(evalSeat);
-    if (showAllReplay == 1) {
-        for (std::size_t c = 0; c < 5; ++c)
-            arrangedCards[s][c] = seatCards[s][c];
-    }
-    int count = 0;
-    while (count < 5 && !seatCards[s][static_cast<std::size_t>(count)].empty())
-        ++count;
-    if (count == 0) return;
-    colour(3);
-    printAt(showdownLabels[s][0], showdownLabels[s][1], " " + seatLabel[s] + " ");
-    int x = showdownCards[s][0], y = showdownCards[s][1];
-    if (block.seatFolded[s] == 1 && showAllReplay != 1) {
-        putBack(x, y);
-        return;
-    }
-    for (int c = 0; c < count; ++c) {
-        const Card& card = arrangedCards[s][static_cast<std::size_t>(c)];
-        if (card.empty()) continue;
-        cardRecord = static_cast<std::int16_t>(card.record());
-        readCardImage();
-        putCard(x + 25 * c, y);
-    }
-}
-
-void Voskega::sayLine() {
+void EgaModule::sayLine() {
     if (speechOn == 1 && !lineText.empty()) {
         for (const auto& v : ega::main::voiceTable) {
             if (nameText == v.speaker)
@@ -88,7 +59,7 @@ void Voskega::sayLine() {
     lineText.clear();
 }
 
-void Voskega::dealerSpeaks() {
+void EgaModule::dealerSpeaks() {
     backgroundBuffer = screen.capture(120, 20, 314, 170);
     nameText = block.dealerName.substr(0, 5);
     loadPicture();
@@ -104,7 +75,7 @@ void Voskega::dealerSpeaks() {
     sayLine();
 }
 
-void Voskega::warningMessage() {
+void EgaModule::warningMessage() {
     tone(100, 1);
     printAt(1, 1, std::string(80, ' '));
     colour(11);
@@ -113,7 +84,7 @@ void Voskega::warningMessage() {
     printAt(1, 1, std::string(80, ' '));
 }
 
-void Voskega::loadPicture() {
+void EgaModule::loadPicture() {
     std::string fileName = nameText + ".IMG" + '\0';
     std::int16_t handle = 0;
     support::dosOpen(machine, fileName, 0, 0, handle, fileError);
@@ -126,30 +97,30 @@ void Voskega::loadPicture() {
     readPictureFile(handle);
 }
 
-void Voskega::pacedWait() {
+void EgaModule::pacedWait() {
     // No minimum here: a wait that scales to nothing returns at once.
     int pace = block.pace >= 0 && block.pace <= 3 ? block.pace : 1;
     waitUnits = static_cast<std::int16_t>(waitUnits * ega::main::paceTenths[pace] / 10);
     waitWatchingKeys(waitUnits);
 }
 
-void Voskega::escapeFromWait() {
+void EgaModule::escapeFromWait() {
     if (block.tutorialMode == 1)
-        leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::StudObserved), "jovaega.ovl");
+        leaveHand(static_cast<std::int16_t>(rules.observedCode), "jovaega.ovl");
     leaveHand(static_cast<std::int16_t>(ega::main::EgaReturnCode::GameMenu), "quilega");
 }
 
-void Voskega::leaveHand(std::int16_t returnCode, const std::string& programFile) {
+void EgaModule::leaveHand(std::int16_t returnCode, const std::string& programFile) {
     block.returnCode = returnCode;
     chain(programFile);
 }
 
-void Voskega::clearSeatRemarks() {
+void EgaModule::clearSeatRemarks() {
     for (const auto& place : remarkPlaces)
         printAt(place[0], place[1], std::string(16, ' '));
 }
 
-void Voskega::moneyText() {
+void EgaModule::moneyText() {
     std::string text = "$" + platform::numberString(moneyAmount);
     if (text.size() > 5) text.insert(text.size() - 3, ",");
     std::erase(text, ' ');
@@ -157,7 +128,7 @@ void Voskega::moneyText() {
     moneyString = text;
 }
 
-void Voskega::moneyDisplay() {
+void EgaModule::moneyDisplay() {
     support::mouseHide(machine);
     backgroundBuffer = screen.capture(19, 133, 211, 219);
     screen.fillBox(19, 133, 211, 219, 0);
@@ -186,44 +157,23 @@ void Voskega::moneyDisplay() {
     support::mouseShow(machine);
 }
 
-void Voskega::flushKeyboard() {
+void EgaModule::flushKeyboard() {
     support::flushKeyboard(machine);
 }
 
-TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
-                        const std::array<SeatCards, 6>& arranged, int firstPlace, int lastPlace) {
-    TieSearch t;
-    t.tieValue = values;
-    t.tieDepth = static_cast<std::int16_t>(firstPlace);
-    for (;;) {
-        // The marks of a pass are only the seats still level on this pass.
-        t.tieFlag = {};
-        t.best = 0;
-        for (int s = 1; s < 5; ++s)
-            if (t.tieValue[static_cast<std::size_t>(s)] >
-                t.tieValue[static_cast<std::size_t>(t.best)])
-                t.best = s;
-        std::int16_t top = t.tieValue[static_cast<std::size_t>(t.best)];
-        t.tieOpen = 0;
-        for (int s = 0; s < 5; ++s) {
-            if (s == t.best || top <= 0 || t.tieValue[static_cast<std::size_t>(s)] != top) continue;
-            t.tieFlag[static_cast<std::size_t>(s)] = 1;
-            t.tieFlag[static_cast<std::size_t>(t.best)] = 1;
-            t.tieOpen = 1;
-            t.tieSeen = 1;
-        }
-        if (t.tieOpen == 0) return t;
-        for (std::size_t s = 0; s < 5; ++s) {
-            if (t.tieFlag[s] == 1) {
-                t.tieValue[s] = static_cast<std::int16_t>(
-                    t.tieValue[s] + arranged[s][static_cast<std::size_t>(t.tieDepth)].rank());
-            } else {
-                t.tieValue[s] = 0;
-            }
-        }
-        if (t.tieDepth > lastPlace) return t;
-        ++t.tieDepth;
-    }
+void EgaModule::sayAsDealer(std::string line) {
+    lineText = std::move(line);
+    nameText = block.dealerName.substr(0, 5);
+    sayLine();
+}
+
+void EgaModule::remarkFromSeat(int seat, std::string line) {
+    // Only a computer seat has a portrait to speak with.
+    if (line.empty() || seat < 1 || seat > 4) return;
+    actingSeat = static_cast<std::int16_t>(seat);
+    seatIndex = actingSeat;
+    lineText = std::move(line);
+    opponentSpeaks();
 }
 
 }  // namespace ega::stud

@@ -1,0 +1,207 @@
+// What every EGA game module is built on: its own forms of the screen, speech, wait and money
+// routines, the betting round with its announcements and chips, and the player's betting turn.
+// A module supplies its deal, its scoring and judgement and its showdown through the hooks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ega/main/ega_program.h"
+#include "ega/stud/chance.h"
+#include "ega/stud/decisions.h"
+#include "ega/stud/player_turn_rules.h"
+
+namespace ega::stud {
+
+// Text places (row, column) of the seats' remarks, announcements and label lines.
+constexpr int remarkPlaces[5][2] = {{24, 30}, {15, 2}, {8, 40}, {15, 63}, {25, 63}};
+
+// The generator of the machine behind the rules' draws.
+class MachineChance : public Chance {
+  public:
+    explicit MachineChance(platform::Machine& machine) : machine_(machine) {}
+    void reseed() override;
+    int random(int n) override;
+
+  private:
+    platform::Machine& machine_;
+};
+
+// The places of a module's table that its betting round and the player's turn use.
+struct ModuleLayout {
+    // Cleared when a seat folds, from the corner 200 right and 80 down; then a back at the spot.
+    int foldAreas[5][2];
+    int foldBacks[5][2];
+    // The player's hidden card: shown while the button is held on it, and where Zadi's advice
+    // shows it.
+    HitBox holeCardPlace;
+    int holeCardX, holeCardY;
+    // A press here starts the drag of the player's cards to fold; the area is taken along.
+    HitBox foldDragStart;
+    Area playerCards;
+};
+
+// What differs in the module's own routines.
+struct ModuleRules {
+    // The code a demonstration hand goes back to the tutorial with.
+    ega::main::EgaReturnCode observedCode;
+    // From this hand value a computer's opening bet may pass the player's largest bet.
+    std::int16_t strongOpening;
+};
+
+class EgaModule : public ega::main::EgaProgram {
+  protected:
+    EgaModule(platform::Machine& machine, ega::main::EgaSharedBlock& block,
+              const ModuleLayout& layout, const ModuleRules& rules);
+
+    // The steps of a hand; each routine names the step that follows it. The betting round's
+    // steps are the base's; the deal and the showdown are the module's.
+    enum class Step {
+        DealNextRound,
+        OpeningTurn,
+        ApplyOpeningBet,
+        FacingBetTurn,
+        ApplyBet,
+        Showdown
+    };
+
+    // --- hooks: what each module does its own way ---
+    // The acting seat's own hand and what the table shows, for its judgement (and Zadi's).
+    virtual void scoreForOpening() = 0;
+    virtual void scoreForFacing() = 0;
+    // The computer's judgement for the acting seat.
+    virtual Decision decideOpening() = 0;
+    virtual Decision decideFacing() = 0;
+    // The dealer's line once a round is over and the cards are coming.
+    virtual void sayRoundOverLine() = 0;
+    // Ends the hand when every seat but one has folded.
+    virtual void checkWinByFold() = 0;
+
+    // --- table helpers ---
+    void sayLine() override;
+    void dealerSpeaks() override;
+    void warningMessage();
+    void loadPicture() override;
+    void pacedWait() override;
+    [[noreturn]] void escapeFromWait() override;
+    void clearSeatRemarks();
+    void moneyText() override;
+    void moneyDisplay();
+    void flushKeyboard();
+    // Text cut at column 80.
+    void printAt(int row, int column, std::string_view text) override;
+    // Erases a text printed at a place with `blanks` blanks, or with as many as it had.
+    void eraseAt(int row, int column, std::size_t blanks, std::size_t printed);
+    [[noreturn]] void leaveHand(std::int16_t returnCode, const std::string& programFile);
+    // sayLine in the dealer's voice, without the portrait.
+    void sayAsDealer(std::string line);
+    // A computer seat says the line with its portrait; nothing for an empty line or seat 0.
+    void remarkFromSeat(int seat, std::string line);
+
+    // --- betting ---
+    Step openingTurn();
+    void computerOpeningTurn();
+    Step applyOpeningBet();
+    Step facingBetTurn();
+    void computerFacingBet();
+    Step applyBet();
+    // True when the round ended and the deal goes on.
+    bool nextSeat();
+    void endBettingRound();
+    void capBet();
+    void showFold();
+    void drawBetBar();
+    void drawOkBox();
+    void clearBetBar();
+    std::int16_t nextLiveSeat(int seat) const;
+    void applyDecision(const Decision& decision);
+    // A computer seat's (or Zadi's) money goes into the pot here; the player's went chip by chip.
+    void payFromSeat();
+    // Every action booked, a check or a fold as 0, in the run's trace.
+    virtual void traceBooking();
+
+    // --- announcements and chips ---
+    // Seat 1-4, or Zadi playing seat 0: announced aloud, with the chips thrown.
+    bool announcedLikeComputer() const;
+    void throwChips(float amount);
+    void throwOneChip(int kind);
+    void announceCheckOrBet();
+    void announceFoldOrCall();
+    void showCallAmount();
+    void announceRaise();
+    void showRaiseAmount();
+    void pauseAndSay();
+
+    // --- the player's turn ---
+    void humanBetInput();
+    // True when the turn ends.
+    bool chipBetEntry(int kind);
+    // True when the seat folded.
+    bool dragToFold();
+    void showPotSign(bool fromBar);
+    void zadiAdvice();
+
+    const ModuleLayout& layout;
+    const ModuleRules& rules;
+    MachineChance chance;
+
+    // --- hand state, by seat ---
+    std::array<std::int16_t, 6> seatValue{};
+    std::array<std::string, 6> seatLabel{};
+    std::int16_t evalSeat = 0;
+    std::int16_t cardRound = 0;
+    std::int16_t straightFlag = 0;
+    std::int16_t flushFlag = 0;
+    std::int16_t winnerByFold = -1;
+    std::vector<std::uint8_t> holeCardFace;
+
+    // --- betting; amounts a long pot-limit game can push past 16 bits are wider ---
+    std::int16_t actingSeat = 0;
+    std::int16_t openerSeat = 0;
+    std::int16_t closingSeat = 0;
+    std::array<std::int32_t, 5> putIn{};
+    std::int16_t highSeat = 0;
+    std::int32_t toCall = 0;
+    float betAmount = 0;
+    std::int32_t raiseAmount = 0;
+    std::int16_t raiseCount = 0;
+    std::int16_t roundOpened = 0;
+    std::int16_t lastRaiser = -1;
+    std::int16_t roundOver = 0;
+    std::int16_t bestShowing = 0;
+    std::int16_t turnKind = 0;
+    std::int16_t openingMode = 0;
+    float shownPot = 0;
+    float potAtTurnStart = 0;
+    std::int16_t labelRow = 0;
+    std::int16_t labelColumn = 0;
+    std::int32_t bigChips = 0;
+    std::int32_t middleChips = 0;
+    std::int32_t anteChips = 0;
+
+    // --- the computer's judgement ---
+    std::int16_t ownValue = 0;
+    std::int16_t laidBack = -1;
+    // The reason of the last decision, which only Zadi's advice shows.
+    std::string decisionReason;
+
+    // --- the player's turn ---
+    std::int16_t chipsGone = 0;
+    std::int16_t promptDone = 0;
+    std::int32_t promptTime = 0;
+    std::int16_t leftHeld = 0;
+    std::int16_t rightHeld = 0;
+
+  private:
+    enum class HeldAction { None, Restart, TurnOver };
+    // What a held left button does where the pointer is.
+    HeldAction actOnHeldButton();
+    // True when the key ends the turn.
+    bool actOnTurnKey();
+    void promptIfIdle();
+    void waitForLeftRelease();
+};
+
+}  // namespace ega::stud
