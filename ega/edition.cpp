@@ -7,18 +7,24 @@
 
 namespace ega {
 
+namespace {
+
+template <class P>
+std::unique_ptr<platform::Program> make(platform::Machine& m, platform::SharedBlock& b) {
+    return std::make_unique<P>(m, static_cast<main::EgaSharedBlock&>(b));
+}
+
+}  // namespace
+
 platform::Edition egaEdition() {
     platform::Edition e;
     e.title = "quilega";
     e.mainProgram = "QUILEGA";
-    e.programs = {"QUILEGA", "VOSKEGA"};
-    e.makeBlock = [] { return std::make_unique<main::EgaSharedBlock>(); };
-    e.makeProgram = [](std::string_view name, platform::Machine& m,
-                       platform::SharedBlock& b) -> std::unique_ptr<platform::Program> {
-        auto& block = static_cast<main::EgaSharedBlock&>(b);
-        if (name == "VOSKEGA") return std::make_unique<stud::Voskega>(m, block);
-        return std::make_unique<main::Quilega>(m, block);
+    e.programs = {
+        {"QUILEGA", "QUILEGA", make<main::Quilega>},
+        {"VOSKEGA", "voskega.ovl", make<stud::Voskega>},
     };
+    e.makeBlock = [] { return std::make_unique<main::EgaSharedBlock>(); };
     return e;
 }
 

@@ -136,16 +136,17 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
     }
 
     std::unique_ptr<SharedBlock> block = edition.makeBlock();
-    auto known = [&](std::string_view stem) {
-        return std::find(edition.programs.begin(), edition.programs.end(), stem) !=
-               edition.programs.end();
+    auto find = [&](std::string_view stem) -> const ProgramFile* {
+        auto it = std::find_if(edition.programs.begin(), edition.programs.end(),
+                               [&](const ProgramFile& p) { return p.stem == stem; });
+        return it != edition.programs.end() ? &*it : nullptr;
     };
     ProgramFactory factory = [&](std::string_view stem) -> std::unique_ptr<Program> {
-        if (!known(stem)) return nullptr;
-        return edition.makeProgram(stem, machine, *block);
+        const ProgramFile* program = find(stem);
+        return program != nullptr ? program->make(machine, *block) : nullptr;
     };
     std::string start = programStem(argc > 0 ? argv[0] : "");
-    if (!known(start)) start = edition.mainProgram;
+    if (find(start) == nullptr) start = edition.mainProgram;
 
     int status = ExitNormal;
     std::string message;

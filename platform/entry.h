@@ -39,15 +39,21 @@ class FrontEnd {
     virtual ~FrontEnd() = default;
 };
 
+// A program of an edition, registered once: the runner starts it by its stem, and the build puts
+// the executable in the program directory under its file name.
+struct ProgramFile {
+    std::string stem;      // upper case, no extension: "VOSKEGA"
+    std::string fileName;  // as the programs chain to it: "voskega.ovl"
+    // Builds the program around the machine and the block.
+    std::function<std::unique_ptr<Program>(Machine&, SharedBlock&)> make;
+};
+
 struct Edition {
     std::string title;                  // for messages
     std::string mainProgram;            // stem started when the executable's own name is no program
     bool textEdition = false;           // mouse positions of scripts in cells, text-mode screen
-    std::vector<std::string> programs;  // the stems of the edition's programs
+    std::vector<ProgramFile> programs;  // every program of the edition; no other stem runs
     std::function<std::unique_ptr<SharedBlock>()> makeBlock;
-    // Builds the program with that stem around the machine and the block.
-    std::function<std::unique_ptr<Program>(std::string_view stem, Machine&, SharedBlock&)>
-        makeProgram;
     // The interactive front end; null while the edition has none.
     std::function<std::unique_ptr<FrontEnd>(Machine&, const Options&)> makeFrontEnd;
 };

@@ -75,14 +75,14 @@ Edition testEdition() {
     e.title = "chaintest";
     e.mainProgram = "PING";
     e.textEdition = true;
-    e.programs = {"PING", "PONG"};
+    e.programs = {{"PING", "ping",
+                   [](Machine& m, SharedBlock& b) -> std::unique_ptr<Program> {
+                       return std::make_unique<Ping>(m, static_cast<TestBlock&>(b));
+                   }},
+                  {"PONG", "PONG.OVL", [](Machine& m, SharedBlock& b) -> std::unique_ptr<Program> {
+                       return std::make_unique<Pong>(m, static_cast<TestBlock&>(b));
+                   }}};
     e.makeBlock = [] { return std::make_unique<TestBlock>(); };
-    e.makeProgram = [](std::string_view stem, Machine& m,
-                       SharedBlock& b) -> std::unique_ptr<Program> {
-        auto& block = static_cast<TestBlock&>(b);
-        if (stem == "PING") return std::make_unique<Ping>(m, block);
-        return std::make_unique<Pong>(m, block);
-    };
     return e;
 }
 
@@ -122,6 +122,15 @@ TEST_F(ChainRun, AProgramFileStartsAtItsOwnEntry) {
 TEST_F(ChainRun, AMissingProgramFileEndsTheRunWithFive) {
     std::filesystem::remove(dir / "prog" / "PONG.OVL");
     EXPECT_EQ(run("key Enter\n"), ExitMissingProgram);
+    std::string trace = file("trace");
+    EXPECT_EQ(trace.substr(0, 17), "chain pong.ovl 1\n");
+    EXPECT_EQ(trace.substr(trace.size() - 6), "end 5\n");
+}
+
+TEST_F(ChainRun, AFileThatIsNoProgramOfTheEditionEndsTheRunWithFive) {
+    Edition edition = testEdition();
+    edition.programs.pop_back();
+    EXPECT_EQ(Scenario::run(edition, "key Enter\n", "ping"), ExitMissingProgram);
     std::string trace = file("trace");
     EXPECT_EQ(trace.substr(0, 17), "chain pong.ovl 1\n");
     EXPECT_EQ(trace.substr(trace.size() - 6), "end 5\n");

@@ -65,11 +65,10 @@ int main(int argc, char** argv) {
     Edition edition;
     edition.title = "window_demo";
     edition.mainProgram = "DEMO";
-    edition.programs = {"DEMO"};
+    edition.programs = {{"DEMO", "DEMO", [](Machine& m, SharedBlock&) {
+                             return std::unique_ptr<Program>(std::make_unique<Demo>(m));
+                         }}};
     edition.makeBlock = [] { return std::make_unique<NoBlock>(); };
-    edition.makeProgram = [](std::string_view, Machine& m, SharedBlock&) {
-        return std::unique_ptr<Program>(std::make_unique<Demo>(m));
-    };
     edition.makeFrontEnd = makeSdlFrontEnd;
     return runEdition(argc, argv, edition);
 }

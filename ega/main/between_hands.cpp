@@ -246,7 +246,7 @@ bool Quilega::askPlayerForGame() {
                                {{{98, 112}}, {{112, 126}}, {{126, 140}}, {{140, 154}}},
                                14,
                                36,
-                               {267, 307, 176, 201},
+                               {267, 176, 307, 201},
                                {320, 75},
                                "r100 bl100 l100",
                                "d140 r200 u140",
@@ -441,7 +441,7 @@ void Quilega::cutTheCards() {
             std::int16_t left = 0, right = 0;
             support::mouseButtons(machine, left, right);
             if (left != 0) readMousePosition();
-            if (left != 0 && mouseX > px && mouseX < px + 81 && mouseY > 155 && mouseY < 196) {
+            if (left != 0 && HitBox{px, 155, px + 81, 196}.contains(mouseX, mouseY)) {
                 support::mouseHide(machine);
                 while (left != 0) {
                     readMousePosition();

@@ -43,8 +43,7 @@ int Quilega::chooseInMenuBox(const MenuBox& box, int marked) {
                     marked = static_cast<int>(i) + 1;
             }
         }
-        const auto& ok = box.okBox;
-        if (mouseX > ok[0] && mouseX < ok[1] && mouseY > ok[2] && mouseY < ok[3]) return marked;
+        if (box.okBox.contains(mouseX, mouseY)) return marked;
     }
 }
 
@@ -60,7 +59,7 @@ Quilega::Step Quilega::showMainMenu() {
                               {{{112, 126}}, {{126, 140}}, {{140, 156}}, {{156, 170}}},
                               15,
                               30,
-                              {220, 259, 190, 215},
+                              {220, 190, 259, 215},
                               {320, 90},
                               "r135 bl135 l135",
                               "d134 r270 u134",
@@ -129,7 +128,7 @@ bool Quilega::startNewGame() {
         {{{112, 126}}, {{126, 140}}, {{140, 154}}},
         13,
         30,
-        {220, 259, 162, 187},
+        {220, 162, 259, 187},
         {320, 90},
         "r135 bl135 l135",
         "d110 r270 u110",

@@ -167,7 +167,7 @@ bool Quilega::gameOptionsScreen() {
                                 : block.gameSelection) = value;
             }
         }
-        if (x > 140 && x < 180 && y > 274 && y < 299) {
+        if (HitBox{140, 274, 180, 299}.contains(x, y)) {
             screen.clear();
             writeSettingsFile();
             return true;
@@ -223,7 +223,7 @@ Quilega::Step Quilega::showInGameMenu() {
                 if (y > 126 && y < 140) menuChoice = 3;
                 if (y > 140 && y < 154) menuChoice = 4;
             }
-            if (!(x > 257 && x < 297 && y > 176 && y < 201)) {
+            if (!HitBox{257, 176, 297, 201}.contains(x, y)) {
                 drawWallClock();
                 continue;
             }
@@ -416,7 +416,7 @@ Quilega::Step Quilega::showStatistics() {
                 if (y > 264 && y < 280) menuChoice = 2;
                 if (y > 280 && y < 294) menuChoice = 3;
             }
-            if (!(x > 339 && x < 379 && y > 302 && y < 327)) {
+            if (!HitBox{339, 302, 379, 327}.contains(x, y)) {
                 drawWallClock();
                 continue;
             }

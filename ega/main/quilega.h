@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ega/main/ega_program.h"
+#include "ega/main/hit_box.h"
 
 namespace ega::main {
 
@@ -53,7 +54,7 @@ class Quilega : public EgaProgram {
         int cellLeft, cellRight;  // hit boxes, borders excluded
         std::vector<std::array<int, 2>> cellRows;
         int okRow, okColumn;
-        std::array<int, 4> okBox;  // x1, x2, y1, y2
+        HitBox okBox;
         std::array<int, 2> frameStart;
         const char* frameTop;
         const char* frameRest;

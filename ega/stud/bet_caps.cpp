@@ -6,19 +6,11 @@
 
 namespace ega::stud {
 
-namespace {
-
-bool potLimit(float tableLimit) {
-    return tableLimit != 5 && tableLimit != 10;
-}
-
-}  // namespace
-
 OpeningCap capOpeningBet(float betAmount, float pot, float seatMoney, float tableLimit,
                          std::int16_t humanTopBet, std::int16_t ownValue,
                          std::int16_t strongOpening) {
     OpeningCap cap;
-    cap.maxBet = potLimit(tableLimit) ? pot : tableLimit;
+    cap.maxBet = isPotLimit(tableLimit) ? pot : tableLimit;
     if (betAmount > pot) betAmount = pot;
     if (seatMoney < betAmount) betAmount = seatMoney;
     if (betAmount > cap.maxBet) betAmount = cap.maxBet;

@@ -269,16 +269,7 @@ void EgaModule::traceBooking() {
 }
 
 bool EgaModule::nextSeat() {
-    for (;;) {
-        checkWinByFold();
-        actingSeat = static_cast<std::int16_t>((actingSeat + 1) % 5);
-        if (block.seatFolded[static_cast<std::size_t>(actingSeat)] != 1) break;
-    }
-    if (actingSeat != closingSeat) return false;
-    roundOver = 1;
-    endBettingRound();
-    ++cardRound;
-    return true;
+    return ega::stud::nextSeat(*this, block.seatFolded, *this);
 }
 
 void EgaModule::endBettingRound() {

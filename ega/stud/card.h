@@ -13,20 +13,26 @@ namespace ega::stud {
 class alignas(8) Card {
   public:
     constexpr Card() = default;
-    // The six characters of a deck card: rank character, suit glyph, two-digit rank value,
-    // two-digit card-image record. Anything shorter is an empty card.
+    // A deck card: rank character, suit glyph, two-digit rank value, and in the EGA deck's six
+    // characters the two-digit card-image record too. The text edition's four characters have
+    // no record (0). Anything shorter is an empty card.
     constexpr Card(std::string_view text) {
-        if (text.size() < 6) return;
-        for (std::size_t i = 0; i < 6; ++i)
+        if (text.size() < 4) return;
+        std::size_t length = text.size() < 6 ? 4 : 6;
+        for (std::size_t i = 0; i < length; ++i)
             chars_[i] = text[i];
         rank_ = static_cast<std::int8_t>((text[2] - '0') * 10 + (text[3] - '0'));
-        record_ = static_cast<std::int8_t>((text[4] - '0') * 10 + (text[5] - '0'));
+        if (length == 6) record_ = static_cast<std::int8_t>((text[4] - '0') * 10 + (text[5] - '0'));
     }
     constexpr Card(const char* text) : Card(std::string_view(text)) {}
     Card(const std::string& text) : Card(std::string_view(text)) {}
 
     constexpr bool empty() const { return chars_[0] == 0; }
-    std::string text() const { return empty() ? std::string() : std::string(chars_.data(), 6); }
+    // The characters it was made from; a four-character card leaves the last two places 0.
+    std::string text() const {
+        if (empty()) return {};
+        return std::string(chars_.data(), chars_[4] == 0 ? 4 : 6);
+    }
     constexpr char rankChar() const { return chars_[0]; }
     constexpr char suit() const { return chars_[1]; }
     constexpr int rank() const { return rank_; }

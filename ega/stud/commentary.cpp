@@ -106,7 +106,7 @@ std::string dealtRankOf(const Card& card) {
 
 }  // namespace
 
-CardComment commentOnCard(const CardDealt& dealt, const Scoring& showing, Chance& chance) {
+CardComment commentOnCard(const CardDealt& dealt, const Scoring& showing, support::Chance& chance) {
     const Card& card = newCard(dealt);
     CardComment result;
     result.lastRankDealt = dealtRankOf(card);

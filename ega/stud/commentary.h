@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ega/stud/chance.h"
 #include "ega/stud/evaluation.h"
+#include "support/chance.h"
 
 namespace ega::stud {
 
@@ -55,7 +55,7 @@ struct CardComment {
 
 // showing: the seat's up cards scored by this round's showing scorer with the new card; not
 // read in round 1. Draws from chance only for the hand's first new pair.
-CardComment commentOnCard(const CardDealt& dealt, const Scoring& showing, Chance& chance);
+CardComment commentOnCard(const CardDealt& dealt, const Scoring& showing, support::Chance& chance);
 
 // Due after the comment when cheapFlag is 1; dealtRank is the comment's lastRankDealt.
 DealerLine cheapCardRemark(std::string_view dealtRank, std::int16_t speechOn);

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "ega/main/cards.h"
+#include "ega/stud/test_cards.h"
 
 namespace ega::stud {
 namespace {
 
-class ScriptedChance : public Chance {
+class ScriptedChance : public support::Chance {
   public:
     explicit ScriptedChance(std::vector<int> draws = {}) : draws_(std::move(draws)) {}
     void reseed() override { log += "reseed "; }
@@ -26,11 +26,7 @@ class ScriptedChance : public Chance {
     std::size_t next_ = 0;
 };
 
-std::string cardText(std::string_view shortCard) {
-    int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(shortCard[0]));
-    int suit = static_cast<int>(std::string_view{"dchs"}.find(shortCard[1]));
-    return ega::main::cardString(rank + 13 * suit);
-}
+using testing::cardText;
 
 // One seat's up cards as dealt ("Kd Ks": the king of spades just dealt as the second up card),
 // scored before and after the last one as the deal does. The hole card is an ace so that a
@@ -53,8 +49,8 @@ struct Deal {
         showing = evaluateShowing(dealt.seatCards, dealt.cardRound);
     }
 
-    CardComment comment(Chance& chance, std::int16_t speechOn = 0, std::int16_t pairRemarkDone = 1,
-                        std::string_view lastRankDealt = "") {
+    CardComment comment(support::Chance& chance, std::int16_t speechOn = 0,
+                        std::int16_t pairRemarkDone = 1, std::string_view lastRankDealt = "") {
         dealt.lastRankDealt = lastRankDealt;
         dealt.pairRemarkDone = pairRemarkDone;
         dealt.speechOn = speechOn;

@@ -5,7 +5,7 @@
 namespace ega::stud {
 namespace {
 
-using main::PlayingStyle;
+using support::Chance;
 
 struct Draws {
     int coin = 0;

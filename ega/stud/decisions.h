@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "ega/main/shared_block.h"
-#include "ega/stud/chance.h"
 #include "ega/stud/evaluation.h"
+#include "ega/stud/playing_style.h"
+#include "support/chance.h"
 
 namespace ega::stud {
 
@@ -61,7 +61,7 @@ struct DecisionInputs {
     // The previous action's amount at the table; 0 after a fold and in Zadi's advice.
     float betAmount = 0;
 
-    main::PlayingStyle seatStyle = main::PlayingStyle::Tight;
+    PlayingStyle seatStyle = PlayingStyle::Tight;
     float seatMoney = 0;
     std::int16_t smallBet = 0;
     std::int16_t bigBet = 0;
@@ -90,9 +90,9 @@ struct Decision {
 };
 
 // Nobody has bet in the round yet.
-Decision openingDecision(const DecisionInputs& inputs, Chance& chance);
+Decision openingDecision(const DecisionInputs& inputs, support::Chance& chance);
 // The seat faces a bet or raise of toCall.
-Decision facingBetDecision(const DecisionInputs& inputs, Chance& chance);
+Decision facingBetDecision(const DecisionInputs& inputs, support::Chance& chance);
 
 // The speaker of the advice lines.
 inline constexpr std::string_view zadiSpeaker = "Zadi";

@@ -7,16 +7,13 @@
 #include <sstream>
 #include <vector>
 
-#include "ega/main/cards.h"
 #include "ega/stud/test_cards.h"
 
 namespace ega::stud {
 namespace {
 
-using main::PlayingStyle;
-
 // Hands out the scripted draws and records what was asked for.
-class ScriptedChance : public Chance {
+class ScriptedChance : public support::Chance {
   public:
     explicit ScriptedChance(std::deque<int> draws) : draws_(std::move(draws)) {}
     void reseed() override { asked_.push_back(-1); }

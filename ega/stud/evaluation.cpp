@@ -1,6 +1,7 @@
 #include "ega/stud/evaluation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ega::stud {
 namespace {
@@ -256,14 +257,11 @@ bool same(const Sorted& s, int i, int j) {
     return s.rank[i] == s.rank[j] && s.rank[i] > 0;
 }
 
-// What five sorted ranks make, read off which neighbours are equal.
+// What five sorted ranks make, read off which neighbours are equal, and the sorted place that
+// goes to each arranged place.
 struct Shape {
     Kind kind;
-    // The sorted places whose ranks name the hand: the made rank, and the lower pair's.
-    std::uint8_t first, second;
-    // The sorted place that goes to each arranged place, for the card and for its rank value:
-    // fours and full houses move only the cards.
-    std::array<std::uint8_t, 5> card, rank;
+    std::array<std::uint8_t, 5> card;
 };
 
 constexpr std::array<std::uint8_t, 5> inOrder{0, 1, 2, 3, 4};
@@ -271,22 +269,22 @@ constexpr std::array<std::uint8_t, 5> inOrder{0, 1, 2, 3, 4};
 // Indexed by the equal neighbours: bit 0 places 0-1, bit 1 places 1-2, bit 2 places 2-3,
 // bit 3 places 3-4.
 constexpr Shape shapes[16] = {
-    {high, 0, 0, inOrder, inOrder},
-    {pair, 0, 0, inOrder, inOrder},
-    {pair, 1, 0, {1, 2, 0, 3, 4}, {1, 2, 0, 3, 4}},
-    {trips, 0, 0, inOrder, inOrder},
-    {pair, 2, 0, {2, 3, 0, 1, 4}, {2, 3, 0, 1, 4}},
-    {twoPair, 0, 2, inOrder, inOrder},
-    {trips, 1, 0, {1, 2, 3, 0, 4}, {1, 2, 3, 0, 4}},
-    {four, 1, 0, inOrder, inOrder},
-    {pair, 3, 0, {3, 4, 0, 1, 2}, {3, 4, 0, 1, 2}},
-    {twoPair, 0, 3, {0, 1, 4, 3, 2}, {0, 1, 4, 3, 2}},
-    {twoPair, 1, 3, {1, 2, 4, 3, 0}, {1, 2, 4, 3, 0}},
-    {fullHouse, 0, 3, inOrder, inOrder},
-    {trips, 2, 0, {2, 3, 4, 0, 1}, {2, 3, 4, 0, 1}},
-    {fullHouse, 2, 0, {4, 3, 2, 1, 0}, inOrder},
-    {four, 1, 0, {4, 1, 2, 3, 0}, inOrder},
-    {four, 1, 0, inOrder, inOrder},
+    {high, inOrder},
+    {pair, inOrder},
+    {pair, {1, 2, 0, 3, 4}},
+    {trips, inOrder},
+    {pair, {2, 3, 0, 1, 4}},
+    {twoPair, inOrder},
+    {trips, {1, 2, 3, 0, 4}},
+    {four, inOrder},
+    {pair, {3, 4, 0, 1, 2}},
+    {twoPair, {0, 1, 4, 3, 2}},
+    {twoPair, {1, 2, 4, 3, 0}},
+    {fullHouse, inOrder},
+    {trips, {2, 3, 4, 0, 1}},
+    {fullHouse, {4, 3, 2, 1, 0}},
+    {four, {4, 1, 2, 3, 0}},
+    {four, inOrder},
 };
 
 template <typename Rank>
@@ -294,46 +292,46 @@ constexpr unsigned equalNeighbours(const std::array<Rank, 5>& r) {
     return (r[0] == r[1]) | (r[1] == r[2]) << 1 | (r[2] == r[3]) << 2 | (r[3] == r[4]) << 3;
 }
 
-// The ace of a five-high straight plays low; its rank value stays first.
-constexpr Shape fiveHighShape{fiveHighStraight, 0, 0, {1, 2, 3, 4, 0}, inOrder};
+// The game's work arrays are the result's own. Sorting moves a card with its rank value, text
+// and suit; arranging pairs, two pair and trips moves the card and its rank value; fours, full
+// houses and the five-high straight move only the card.
+void exchangeAll(Scoring& w, std::size_t i, std::size_t j) {
+    std::swap(w.arrangedCards[i], w.arrangedCards[j]);
+    std::swap(w.rankValues[i], w.rankValues[j]);
+    std::swap(w.rankTexts[i], w.rankTexts[j]);
+    std::swap(w.suitChars[i], w.suitChars[j]);
+}
 
-// Any five places, empty ones included. Most hands take the quicker way below, which must give
-// the same.
-Scoring scoreAnyFive(const SeatCards& cards, const std::array<unsigned, 5>& sortedKeys) {
-    Sorted s = fromKeys(sortedKeys, 5);
-    const auto& r = s.rank;
-    bool isFlush = oneSuit(cards, s, 5);
-    bool isStraight = runsDown(s, 5);
-    const Shape* shape = &shapes[0];
-    const Name* name = nullptr;
-    if (r[0] == 14 && r[1] == 5 && r[2] == 4 && r[3] == 3 && r[4] == 2) {
-        shape = &fiveHighShape;
-        isStraight = true;
-        name = &nameOf(isFlush ? fiveHighStraightFlush : fiveHighStraight, 0);
-    } else if (isStraight && isFlush) {
-        name = r[0] == 14 && r[1] == 13 ? &nameOf(royalFlush, 0) : &nameOf(straightFlush, r[0]);
-    } else if (isStraight || isFlush) {
-        name = &nameOf(isStraight ? straight : flush, r[0]);
-    } else {
-        shape = &shapes[equalNeighbours(r)];
-        // Empty places pair with each other, but a pair or trips of them names nothing.
-        if (r[shape->first] == 0 && (shape->kind == pair || shape->kind == trips))
-            shape = &shapes[0];
-        name = &nameOf(shape->kind, r[shape->first], r[shape->second]);
+void exchangeMade(Scoring& w, std::size_t i, std::size_t j) {
+    std::swap(w.arrangedCards[i], w.arrangedCards[j]);
+    std::swap(w.rankValues[i], w.rankValues[j]);
+}
+
+void exchangeCard(Scoring& w, std::size_t i, std::size_t j) {
+    std::swap(w.arrangedCards[i], w.arrangedCards[j]);
+}
+
+// Highest first, pass after pass until one makes no exchange; only a strictly higher rank
+// moves up, so equal ranks keep their dealt order.
+void bubbleSort(Scoring& w, std::size_t first,
+                void (*exchange)(Scoring&, std::size_t, std::size_t)) {
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (std::size_t i = first; i + 1 < 5; ++i)
+            if (w.rankValues[i + 1] > w.rankValues[i]) {
+                exchange(w, i, i + 1);
+                exchanged = true;
+            }
     }
-    Scoring out;
-    out.seatValue = name->value;
-    out.seatLabel = name->label;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const Card& card = cards[s.at[i]];
-        out.arrangedCards[i] = cards[s.at[shape->card[i]]];
-        out.rankTexts[i] = rankTextOf(card);
-        out.suitChars[i] = card.suit();
-        out.rankValues[i] = static_cast<std::int16_t>(r[shape->rank[i]]);
-    }
-    out.straightFlag = isStraight;
-    out.flushFlag = isFlush;
-    return out;
+}
+
+// The first card of the rank at or after the place is exchanged into it.
+void bringRankTo(Scoring& w, std::size_t place, int rank) {
+    for (std::size_t i = place; i < 5; ++i)
+        if (w.rankValues[i] == rank) {
+            exchangeMade(w, place, i);
+            return;
+        }
 }
 
 // A shape as the quick way uses it: the name is names[nameBase + perFirst x the rank of
@@ -384,7 +382,7 @@ Scoring scoreFive(const SeatCards& cards) {
     // Five ranks apart make a straight over a span of 4, or A over 5 the five-high one.
     bool run = (pattern == 0) & ((r[0] - r[4] == 4) | (r[0] - r[1] == 9));
     if (sameSuit | run | (r[4] == 0) | ((fourOrFull >> pattern) & 1)) [[unlikely]]
-        return scoreAnyFive(cards, key);
+        return evaluateHandGeneral(cards);
 
     const Arrangement& a = arrangements[pattern];
     // Read from the sorted cards: reading the arranged ones back would wait on their stores.
@@ -443,6 +441,133 @@ Scoring evaluateHand(const SeatCards& seatCards, const HandState& state) {
         return sortedResult(seatCards, sortCards(seatCards, 0, 5), 0, 5, folded ? 0 : 1,
                             folded ? "Folded" : "Too good");
     return scoreFive(seatCards);
+}
+
+Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state) {
+    Scoring w;
+    for (std::size_t i = 0; i < 5; ++i) {
+        w.arrangedCards[i] = seatCards[i];
+        w.rankTexts[i] = rankTextOf(seatCards[i]);
+        w.suitChars[i] = seatCards[i].suit();
+        w.rankValues[i] = static_cast<std::int16_t>(seatCards[i].rank());
+    }
+    bubbleSort(w, 0, exchangeAll);
+    if (state.seatFolded == 1) {
+        w.seatLabel = "Folded";
+        return w;
+    }
+    if (state.winnerByFold >= 0 && state.cardRound < 4) {
+        w.seatValue = 1;
+        w.seatLabel = "Too good";
+        return w;
+    }
+
+    const auto& r = w.rankValues;
+    auto name = [&](Kind kind, int rank, int secondRank = 0) {
+        const Name& n = nameOf(kind, rank, secondRank);
+        w.seatValue = n.value;
+        w.seatLabel = n.label;
+    };
+    name(high, r[0]);
+    bool isStraight = r[1] == r[0] - 1 && r[2] == r[1] - 1 && r[3] == r[2] - 1 && r[4] == r[3] - 1;
+    // Five empty places share no suit.
+    bool isFlush = w.suitChars[0] != 0 && w.suitChars[1] == w.suitChars[0] &&
+                   w.suitChars[2] == w.suitChars[0] && w.suitChars[3] == w.suitChars[0] &&
+                   w.suitChars[4] == w.suitChars[0];
+    auto done = [&] {
+        w.straightFlag = isStraight;
+        w.flushFlag = isFlush;
+        return w;
+    };
+
+    if (r[0] == 14 && r[1] == 5 && r[2] == 4 && r[3] == 3 && r[4] == 2) {
+        name(isFlush ? fiveHighStraightFlush : fiveHighStraight, 0);
+        // The ace plays last; its rank value stays first.
+        for (std::size_t i = 0; i < 4; ++i)
+            exchangeCard(w, i, i + 1);
+        isStraight = true;
+        return done();
+    }
+    if (isStraight && isFlush) {
+        if (r[0] == 14 && r[1] == 13)
+            name(royalFlush, 0);
+        else
+            name(straightFlush, r[0]);
+        return done();
+    }
+    // No step below finds anything in a straight, so its name stands.
+    if (isStraight) name(straight, r[0]);
+    if (isFlush) {
+        name(flush, r[0]);
+        return done();
+    }
+
+    if (r[0] == r[3] || r[1] == r[4]) {
+        name(four, r[1]);
+        if (r[0] != r[1]) exchangeCard(w, 0, 4);
+        return done();
+    }
+
+    // A rank of 0 is none found: empty places make no pair or trips, though they do fill out a
+    // full house, a four or the lower of two pairs.
+    int tripsRank = 0;
+    if (r[0] == r[2]) {
+        if (r[3] == r[4]) {
+            name(fullHouse, r[0], r[3]);
+            return done();
+        }
+        tripsRank = r[0];
+    } else if (r[1] == r[3]) {
+        tripsRank = r[1];
+    } else if (r[2] == r[4]) {
+        if (r[0] == r[1]) {
+            name(fullHouse, r[2], r[0]);
+            exchangeCard(w, 0, 4);
+            exchangeCard(w, 1, 3);
+            return done();
+        }
+        tripsRank = r[2];
+    }
+    if (tripsRank > 0) {
+        name(trips, tripsRank);
+        for (std::size_t place = 0; place < 3; ++place)
+            bringRankTo(w, place, tripsRank);
+        if (r[4] > r[3]) exchangeMade(w, 3, 4);
+        return done();
+    }
+
+    int higherPair = 0, lowerPair = 0;
+    if (r[0] == r[1] && r[2] == r[3]) {
+        higherPair = r[0];
+        lowerPair = r[2];
+    } else if (r[0] == r[1] && r[3] == r[4]) {
+        higherPair = r[0];
+        lowerPair = r[3];
+    } else if (r[1] == r[2] && r[3] == r[4]) {
+        higherPair = r[1];
+        lowerPair = r[3];
+    }
+    if (higherPair > 0) {
+        name(twoPair, higherPair, lowerPair);
+        bringRankTo(w, 0, higherPair);
+        bringRankTo(w, 1, higherPair);
+        if (r[2] != r[3]) exchangeMade(w, 2, 4);
+        return done();
+    }
+
+    int pairRank = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (r[i] == r[i + 1]) {
+            pairRank = r[i];
+            break;
+        }
+    if (pairRank > 0) {
+        name(pair, pairRank);
+        bringRankTo(w, 0, pairRank);
+        bringRankTo(w, 1, pairRank);
+        bubbleSort(w, 2, exchangeMade);
+    }
+    return done();
 }
 
 Scoring evaluateShowing1(const SeatCards& seatCards) {

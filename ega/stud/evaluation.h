@@ -36,6 +36,9 @@ struct Scoring {
 
 // All five cards, for the showdown.
 Scoring evaluateHand(const SeatCards& seatCards, const HandState& state = {});
+// evaluateHand as the game's routine goes, one step at a time, for the evaluators of the other
+// games to follow. evaluateHand gives the same for every hand, most of them by a quicker way.
+Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state = {});
 
 // What the others see after the first to the fourth up card.
 Scoring evaluateShowing1(const SeatCards& seatCards);

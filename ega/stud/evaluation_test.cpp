@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
-#include "ega/main/cards.h"
 #include "ega/stud/test_cards.h"
 
 namespace ega::stud {
@@ -27,7 +27,7 @@ std::string shortText(const SeatCards& cards, int first, int end) {
 
 TEST(Card, KeepsTheDeckCardsCharactersAndReadsItsNumbers) {
     for (int number : {0, 8, 12, 13, 38, 51}) {
-        std::string text = ega::main::cardString(number);
+        std::string text = testing::cardString(number);
         Card card = text;
         EXPECT_FALSE(card.empty());
         EXPECT_EQ(card.text(), text);
@@ -149,6 +149,58 @@ TEST(EvaluateHand, FiveHighStraightsTieCardForCard) {
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(a.arrangedCards[i].rank(), b.arrangedCards[i].rank());
     EXPECT_GT(evaluateHand(seat("2c 3c 4c 5c 6d")).seatValue, a.seatValue);
+}
+
+// Every field of a scoring, so that two scorings compare whole.
+std::string everyField(const Scoring& s) {
+    std::ostringstream text;
+    text << s.seatValue << " \"" << s.seatLabel << "\" " << shortText(s.arrangedCards, 0, 6)
+         << " |";
+    for (std::size_t i = 0; i < 6; ++i)
+        text << ' ' << s.rankTexts[i] << '/' << int{s.suitChars[i]} << '/' << s.rankValues[i];
+    text << " | " << s.straightFlag << s.flushFlag;
+    return text.str();
+}
+
+bool sameScoring(const Scoring& a, const Scoring& b) {
+    return a.seatValue == b.seatValue && a.seatLabel == b.seatLabel &&
+           a.arrangedCards == b.arrangedCards && a.rankTexts == b.rankTexts &&
+           a.suitChars == b.suitChars && a.rankValues == b.rankValues &&
+           a.straightFlag == b.straightFlag && a.flushFlag == b.flushFlag;
+}
+
+TEST(EvaluateHand, GivesWhatTheGeneralStepsGiveForEveryHand) {
+    std::array<Card, 52> deck;
+    for (int n = 0; n < 52; ++n)
+        deck[static_cast<std::size_t>(n)] = testing::cardString(n);
+    // Each hand is dealt in the next of the 120 orders, so that equal ranks come in every order.
+    std::vector<std::array<std::size_t, 5>> orders;
+    std::array<std::size_t, 5> order{0, 1, 2, 3, 4};
+    do
+        orders.push_back(order);
+    while (std::next_permutation(order.begin(), order.end()));
+
+    long hands = 0, differing = 0;
+    SeatCards cards{};
+    std::array<std::size_t, 5> at{};
+    for (at[0] = 0; at[0] < 52; ++at[0])
+        for (at[1] = at[0] + 1; at[1] < 52; ++at[1])
+            for (at[2] = at[1] + 1; at[2] < 52; ++at[2])
+                for (at[3] = at[2] + 1; at[3] < 52; ++at[3])
+                    for (at[4] = at[3] + 1; at[4] < 52; ++at[4]) {
+                        const auto& dealt = orders[static_cast<std::size_t>(hands++) % 120];
+                        for (std::size_t i = 0; i < 5; ++i)
+                            cards[i] = deck[at[dealt[i]]];
+                        Scoring quick = evaluateHand(cards);
+                        Scoring general = evaluateHandGeneral(cards);
+                        if (sameScoring(quick, general)) continue;
+                        if (++differing <= 5)
+                            ADD_FAILURE()
+                                << shortText(cards, 0, 5) << "\n  quick   " << everyField(quick)
+                                << "\n  general " << everyField(general);
+                    }
+    EXPECT_EQ(hands, 2598960);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(EvaluateShowing, ScoresOnlyTheUpCards) {

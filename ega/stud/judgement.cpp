@@ -36,7 +36,7 @@ DecisionInputs Voskega::decisionInputs() const {
     in.lastRaiser = lastRaiser;
     in.laidBack = laidBack;
     in.betAmount = betAmount;
-    in.seatStyle = static_cast<ega::main::PlayingStyle>(block.seatStyle[me]);
+    in.seatStyle = static_cast<PlayingStyle>(block.seatStyle[me]);
     in.seatMoney = block.seatMoney[me];
     in.smallBet = block.smallBet;
     in.bigBet = block.bigBet;

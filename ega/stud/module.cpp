@@ -15,17 +15,7 @@ using platform::ScreenImage;
 
 EgaModule::EgaModule(platform::Machine& m, ega::main::EgaSharedBlock& b, const ModuleLayout& l,
                      const ModuleRules& r)
-    : EgaProgram(m, b), layout(l), rules(r), chance(m) {}
-
-void MachineChance::reseed() {
-    double seconds =
-        machine_.biosTicks() * static_cast<double>(platform::CyclesPerTick) / platform::PitHz;
-    machine_.random().reseed(static_cast<float>(seconds));
-}
-
-int MachineChance::random(int n) {
-    return machine_.random().random(n);
-}
+    : EgaProgram(m, b), layout(l), rules(r), chance(m, support::ReseedSource::TickTimer) {}
 
 void EgaModule::printAt(int row, int column, std::string_view text) {
     if (column > 80) return;

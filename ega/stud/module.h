@@ -9,25 +9,15 @@
 #include <vector>
 
 #include "ega/main/ega_program.h"
-#include "ega/stud/chance.h"
+#include "ega/stud/betting_state.h"
+#include "ega/stud/chip_rack.h"
 #include "ega/stud/decisions.h"
-#include "ega/stud/player_turn_rules.h"
+#include "support/chance.h"
 
 namespace ega::stud {
 
 // Text places (row, column) of the seats' remarks, announcements and label lines.
 constexpr int remarkPlaces[5][2] = {{24, 30}, {15, 2}, {8, 40}, {15, 63}, {25, 63}};
-
-// The generator of the machine behind the rules' draws.
-class MachineChance : public Chance {
-  public:
-    explicit MachineChance(platform::Machine& machine) : machine_(machine) {}
-    void reseed() override;
-    int random(int n) override;
-
-  private:
-    platform::Machine& machine_;
-};
 
 // The places of a module's table that its betting round and the player's turn use.
 struct ModuleLayout {
@@ -51,7 +41,7 @@ struct ModuleRules {
     std::int16_t strongOpening;
 };
 
-class EgaModule : public ega::main::EgaProgram {
+class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {
   protected:
     EgaModule(platform::Machine& machine, ega::main::EgaSharedBlock& block,
               const ModuleLayout& layout, const ModuleRules& rules);
@@ -77,7 +67,7 @@ class EgaModule : public ega::main::EgaProgram {
     // The dealer's line once a round is over and the cards are coming.
     virtual void sayRoundOverLine() = 0;
     // Ends the hand when every seat but one has folded.
-    virtual void checkWinByFold() = 0;
+    void checkWinByFold() override = 0;
 
     // --- table helpers ---
     void sayLine() override;
@@ -109,7 +99,7 @@ class EgaModule : public ega::main::EgaProgram {
     Step applyBet();
     // True when the round ended and the deal goes on.
     bool nextSeat();
-    void endBettingRound();
+    void endBettingRound() override;
     void capBet();
     void showFold();
     void drawBetBar();
@@ -145,31 +135,18 @@ class EgaModule : public ega::main::EgaProgram {
 
     const ModuleLayout& layout;
     const ModuleRules& rules;
-    MachineChance chance;
+    support::MachineChance chance;
 
     // --- hand state, by seat ---
     std::array<std::int16_t, 6> seatValue{};
     std::array<std::string, 6> seatLabel{};
     std::int16_t evalSeat = 0;
-    std::int16_t cardRound = 0;
     std::int16_t straightFlag = 0;
     std::int16_t flushFlag = 0;
     std::int16_t winnerByFold = -1;
     std::vector<std::uint8_t> holeCardFace;
 
-    // --- betting; amounts a long pot-limit game can push past 16 bits are wider ---
-    std::int16_t actingSeat = 0;
-    std::int16_t openerSeat = 0;
-    std::int16_t closingSeat = 0;
-    std::array<std::int32_t, 5> putIn{};
-    std::int16_t highSeat = 0;
-    std::int32_t toCall = 0;
-    float betAmount = 0;
-    std::int32_t raiseAmount = 0;
-    std::int16_t raiseCount = 0;
-    std::int16_t roundOpened = 0;
-    std::int16_t lastRaiser = -1;
-    std::int16_t roundOver = 0;
+    // --- betting, besides the BettingState ---
     std::int16_t bestShowing = 0;
     std::int16_t turnKind = 0;
     std::int16_t openingMode = 0;

@@ -2,6 +2,7 @@
 // away to fold, the OK box, and the hot keys and buttons of the bet bar.
 #include <cmath>
 
+#include "ega/stud/chip_rack.h"
 #include "ega/stud/module.h"
 #include "ega/stud/player_turn_rules.h"
 #include "support/system.h"

@@ -4,15 +4,6 @@
 
 namespace ega::stud {
 
-int rackChipAt(int x, int y, int chipsGone, float tableLimit) {
-    if (chipsGone == 4 && markerHit.contains(x, y)) return 0;
-    int kinds = tableLimit == potLimitTableLimit ? 4 : 3;
-    for (int kind = 0; kind < kinds; ++kind) {
-        if (rackSpots[static_cast<std::size_t>(kind)].hit.contains(x, y)) return kind;
-    }
-    return -1;
-}
-
 bool chipOnOffer(int kind, int chipsGone) {
     return chipsGone < 4 - kind;
 }
@@ -31,7 +22,7 @@ float chipValue(int kind, int ante, int smallBet, int bigBet) {
 }
 
 float actionLimit(float toCall, float tableLimit, float potAtTurnStart) {
-    if (tableLimit == 5 || tableLimit == 10) return toCall + tableLimit;
+    if (!isPotLimit(tableLimit)) return toCall + tableLimit;
     return 2 * toCall + potAtTurnStart;
 }
 

@@ -102,7 +102,8 @@ bool deadMansHand(std::int16_t value, int rankAtPlace0, int rankAtPlace2) {
 }
 
 TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
-                        const std::array<SeatCards, 6>& arranged, int firstPlace, int lastPlace) {
+                        const std::array<std::span<const Card>, 5>& columns, int firstPlace,
+                        int lastPlace) {
     TieSearch t;
     t.tieValue = values;
     t.tieDepth = static_cast<std::int16_t>(firstPlace);
@@ -124,10 +125,11 @@ TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
             t.tieSeen = 1;
         }
         if (t.tieOpen == 0) return t;
+        auto place = static_cast<std::size_t>(t.tieDepth);
         for (std::size_t s = 0; s < 5; ++s) {
             if (t.tieFlag[s] == 1) {
-                t.tieValue[s] = static_cast<std::int16_t>(
-                    t.tieValue[s] + arranged[s][static_cast<std::size_t>(t.tieDepth)].rank());
+                int rank = place < columns[s].size() ? columns[s][place].rank() : 0;
+                t.tieValue[s] = static_cast<std::int16_t>(t.tieValue[s] + rank);
             } else {
                 t.tieValue[s] = 0;
             }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,21 @@ struct TieSearch {
     std::int16_t tieOpen = 0;
     int best = 0;  // the lowest-numbered seat holding the highest value
 };
-// `values` are 0 for seats not in; `arranged` the seats' arranged cards (room for seats 0..5).
+// `values` are 0 for seats not in; `columns[s]` seat s's arranged cards, where a place past the
+// end reads as an empty card.
 TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
-                        const std::array<SeatCards, 6>& arranged, int firstPlace, int lastPlace);
+                        const std::array<std::span<const Card>, 5>& columns, int firstPlace,
+                        int lastPlace);
+// Over the arranged cards as a game keeps them (room for seats 0..5): six places a seat in
+// five-card stud, eight in the seven-card games.
+template <std::size_t Seats, std::size_t Places>
+TieSearch searchHighest(const std::array<std::int16_t, 5>& values,
+                        const std::array<std::array<Card, Places>, Seats>& arranged, int firstPlace,
+                        int lastPlace) {
+    static_assert(Seats >= 5);
+    return searchHighest(values, {arranged[0], arranged[1], arranged[2], arranged[3], arranged[4]},
+                         firstPlace, lastPlace);
+}
 
 // A remark and the seat that makes it with its portrait; an empty line is no remark.
 struct SeatRemark {

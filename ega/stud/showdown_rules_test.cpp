@@ -5,10 +5,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "ega/main/cards.h"
 #include "ega/stud/evaluation.h"
 #include "ega/stud/test_cards.h"
-#include "ega/stud/voskega.h"
 
 namespace ega::stud {
 namespace {

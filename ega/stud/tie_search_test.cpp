@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ega/main/cards.h"
-#include "ega/stud/voskega.h"
+#include "ega/stud/showdown_rules.h"
+#include "ega/stud/test_cards.h"
 
 namespace ega::stud {
 namespace {
@@ -11,7 +11,7 @@ SeatCards upCards(std::string_view ranks) {
     SeatCards cards{};
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(ranks[i]));
-        cards[i + 1] = ega::main::cardString(rank + 13 * static_cast<int>(i % 4));
+        cards[i + 1] = testing::cardString(rank + 13 * static_cast<int>(i % 4));
     }
     return cards;
 }
@@ -68,6 +68,42 @@ TEST(SearchHighest, SettlesTiesCardByCardAndMarksOnlyTheSeatsStillLevel) {
         EXPECT_EQ(t.tieFlag, c.flags) << c.name;
         EXPECT_EQ(t.tieOpen, c.open) << c.name;
         EXPECT_EQ(t.tieSeen, c.seen) << c.name;
+        EXPECT_EQ(t.tieDepth, c.depth) << c.name;
+    }
+}
+
+// The seven-card games keep eight places a seat, the arranged cards from place 0.
+std::array<Card, 8> sevenCardColumn(std::string_view ranks) {
+    std::array<Card, 8> cards{};
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        int rank = static_cast<int>(std::string_view{"23456789TJQKA"}.find(ranks[i]));
+        cards[i] = testing::cardString(rank + 13 * static_cast<int>(i % 4));
+    }
+    return cards;
+}
+
+TEST(SearchHighest, ReadsAsManyPlacesAsTheGameKeeps) {
+    struct Case {
+        const char* name;
+        const char* seat1;
+        const char* seat3;
+        int best;
+        std::array<std::int16_t, 5> flags;
+        int open, depth;
+    };
+    const Case cases[] = {
+        {"the seventh card decides", "AKQJ985", "AKQJ987", 3, {}, 0, 7},
+        {"level through all seven", "AKQJ987", "AKQJ987", 1, {0, 1, 0, 1, 0}, 1, 7},
+    };
+    for (const Case& c : cases) {
+        std::array<std::array<Card, 8>, 6> arranged{};
+        arranged[1] = sevenCardColumn(c.seat1);
+        arranged[3] = sevenCardColumn(c.seat3);
+        TieSearch t = searchHighest({0, 14, 0, 14, 0}, arranged, 0, 6);
+        EXPECT_EQ(t.best, c.best) << c.name;
+        EXPECT_EQ(t.tieFlag, c.flags) << c.name;
+        EXPECT_EQ(t.tieOpen, c.open) << c.name;
+        EXPECT_EQ(t.tieSeen, 1) << c.name;
         EXPECT_EQ(t.tieDepth, c.depth) << c.name;
     }
 }

@@ -1,0 +1,43 @@
+// Whose turn it is in a betting round and what each seat has put in: the state every game
+// module's betting works on, in both editions, and the step to the next seat.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ega::stud {
+
+// Amounts a long pot-limit game can push past 16 bits are wider.
+struct BettingState {
+    std::int16_t actingSeat = 0;
+    std::int16_t openerSeat = 0;
+    std::int16_t closingSeat = 0;
+    std::array<std::int32_t, 5> putIn{};
+    std::int16_t highSeat = 0;
+    std::int32_t toCall = 0;
+    float betAmount = 0;
+    std::int32_t raiseAmount = 0;
+    std::int16_t raiseCount = 0;
+    std::int16_t roundOpened = 0;
+    std::int16_t lastRaiser = -1;
+    std::int16_t roundOver = 0;
+    // The betting rounds so far: a module deals on by it.
+    std::int16_t cardRound = 0;
+};
+
+// What the step to the next seat hands back to the module.
+class RoundHooks {
+  public:
+    virtual ~RoundHooks() = default;
+    // Before each step: the hand ends here when every seat but one has folded.
+    virtual void checkWinByFold() = 0;
+    // Once the turn has come round to the closing seat, with `roundOver` set.
+    virtual void endBettingRound() = 0;
+};
+
+// Moves the turn to the next seat still in (`folded` 0), looking for a win by folding before
+// each step. True when the turn has come round to the closing seat: the round is over, its end
+// has been run and `cardRound` counts it.
+bool nextSeat(BettingState& state, const std::array<std::int16_t, 5>& folded, RoundHooks& hooks);
+
+}  // namespace ega::stud
