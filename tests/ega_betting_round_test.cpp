@@ -26,17 +26,28 @@ constexpr ega::stud::ModuleLayout standInLayout{
     {225, 240, 280, 303},
     {160, 230, 400, 318},
 };
-constexpr ega::stud::ModuleRules standInRules{ega::main::EgaReturnCode::DrawObserved, 200};
+constexpr ega::stud::ModuleRules standInRules{ega::main::EgaReturnCode::DrawObserved, 200,
+                                              ega::stud::CardReadReport::Code};
 
 // What a seat wants to put in: facing a bet, `toCall` is what it owes.
 using Judgement = std::function<float(int seat, std::int32_t toCall, bool facing)>;
 
 class StandInModule : public EgaModule {
   public:
-    StandInModule(platform::Machine& m, EgaSharedBlock& b, Judgement judge)
-        : EgaModule(m, b, standInLayout, standInRules), judge_(std::move(judge)) {}
+    StandInModule(platform::Machine& m, EgaSharedBlock& b, Judgement judge,
+                  const ega::stud::ModuleRules& rules = standInRules)
+        : EgaModule(m, b, standInLayout, rules), judge_(std::move(judge)) {}
+
+    // Instead of a hand: one card image read, then back to the tutorial.
+    bool readOneCard = false;
 
     void run() override {
+        if (readOneCard) {
+            openCardFile();
+            cardRecord = 7;
+            readCardImage();
+            leaveHand(observed(), "jovaega.ovl");
+        }
         cardRound = 1;
         Step step = startRound();
         for (;;) {
@@ -215,6 +226,43 @@ TEST_F(BettingRound, EveryPathRunsThroughTheHooksAlone) {
         for (float m : block.seatMoney)
             after += m;
         EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(BettingRound, ACardImageThatCannotBeReadIsReportedAsTheModuleSays) {
+    using ega::stud::CardReadReport;
+    struct Case {
+        CardReadReport report;
+        const char* script;
+        const char* row24;
+        const char* ended;
+    };
+    const Case cases[] = {
+        {CardReadReport::Silent, "", "", "chain jovaega.ovl"},
+        {CardReadReport::Code, "", "Error getting card from file  6", "chain jovaega.ovl"},
+        // Held until a key comes; without one the run is used up.
+        {CardReadReport::CodeAndRecordThenKey, "key Enter\n", "Error getting card from file  6  7",
+         "chain jovaega.ovl"},
+        {CardReadReport::CodeAndRecordThenKey, "", "Error getting card from file  6  7",
+         "run end 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row24);
+        SetUp();
+        std::filesystem::remove(dir / "prog" / "CDS.IMG");
+        ega::stud::ModuleRules rules = standInRules;
+        rules.cardReadReport = c.report;
+        EgaSharedBlock block;
+        platform::Trace trace;
+        std::string ended = runProgram(c.script, false, trace, [&](platform::Machine& machine) {
+            auto module = std::make_shared<StandInModule>(
+                machine, block, [](int, std::int32_t, bool) { return 0.0f; }, rules);
+            module->readOneCard = true;
+            return module;
+        });
+        EXPECT_EQ(ended.substr(0, ended.find('\n')), c.ended);
+        ASSERT_EQ(screen.size(), 25u);
+        EXPECT_EQ(screen[23], c.row24);
     }
 }
 

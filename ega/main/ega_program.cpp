@@ -76,6 +76,7 @@ void EgaProgram::readCardImage() {
     // draws nothing instead of an old picture, and no read goes through a bad handle.
     if (!cardFileOpen) {
         std::fill(cardBuffer.begin(), cardBuffer.end(), 0);
+        fileError = 6;  // invalid handle, as a read through a closed one would say
         return;
     }
     support::dosSeekRecord(machine, cardFileHandle, CardRecordLength, cardRecord);

@@ -100,7 +100,9 @@ class EgaProgram : public platform::Program {
     // --- card images and pictures ---
     void openCardFile();
     void closeCardFile();
-    void readCardImage();
+    // Reads record `cardRecord` into the card buffer; a failure leaves fileError set and
+    // reports nothing (a game module reports it its own way).
+    virtual void readCardImage();
     // Puts the card buffer (or the back buffer) with its top-left corner at the point.
     void putCard(int x, int y);
     void putBack(int x, int y);

@@ -30,7 +30,8 @@ constexpr ModuleLayout studLayout{
     {160, 230, 400, 318},
 };
 
-constexpr ModuleRules studRules{ega::main::EgaReturnCode::StudObserved, StudStrongOpening};
+constexpr ModuleRules studRules{ega::main::EgaReturnCode::StudObserved, StudStrongOpening,
+                                CardReadReport::Silent};
 
 }  // namespace
 

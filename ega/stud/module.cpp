@@ -17,6 +17,16 @@ EgaModule::EgaModule(platform::Machine& m, ega::main::EgaSharedBlock& b, const M
                      const ModuleRules& r)
     : EgaProgram(m, b), layout(l), rules(r), chance(m, support::ReseedSource::TickTimer) {}
 
+void EgaModule::readCardImage() {
+    EgaProgram::readCardImage();
+    if (rules.cardReadReport == CardReadReport::Silent || fileError == 0) return;
+    std::string report = "Error getting card from file " + platform::numberString(fileError);
+    if (rules.cardReadReport == CardReadReport::CodeAndRecordThenKey)
+        report += " " + platform::numberString(cardRecord);
+    printAt(24, 1, report);
+    if (rules.cardReadReport == CardReadReport::CodeAndRecordThenKey) machine.waitKey();
+}
+
 void EgaModule::printAt(int row, int column, std::string_view text) {
     if (column > 80) return;
     EgaProgram::printAt(row, column, text.substr(0, static_cast<std::size_t>(81 - column)));

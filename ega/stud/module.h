@@ -34,11 +34,21 @@ struct ModuleLayout {
 };
 
 // What differs in the module's own routines.
+// How a module reports a card image that cannot be read.
+enum class CardReadReport {
+    Silent,
+    // "Error getting card from file " and the DOS error code on row 24; the hand goes on.
+    Code,
+    // The same with the record number, then a wait for a key.
+    CodeAndRecordThenKey,
+};
+
 struct ModuleRules {
     // The code a demonstration hand goes back to the tutorial with.
     ega::main::EgaReturnCode observedCode;
     // From this hand value a computer's opening bet may pass the player's largest bet.
     std::int16_t strongOpening;
+    CardReadReport cardReadReport;
 };
 
 class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {
@@ -70,6 +80,7 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void checkWinByFold() override = 0;
 
     // --- table helpers ---
+    void readCardImage() override;
     void sayLine() override;
     void dealerSpeaks() override;
     void warningMessage();
