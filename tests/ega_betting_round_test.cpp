@@ -51,26 +51,9 @@ class StandInModule : public EgaModule {
         cardRound = 1;
         Step step = startRound();
         for (;;) {
-            switch (step) {
-                case Step::DealNextRound:
-                    if (cardRound > 2) leaveHand(observed(), "jovaega.ovl");
-                    step = startRound();
-                    break;
-                case Step::OpeningTurn:
-                    step = openingTurn();
-                    break;
-                case Step::ApplyOpeningBet:
-                    step = applyOpeningBet();
-                    break;
-                case Step::FacingBetTurn:
-                    step = facingBetTurn();
-                    break;
-                case Step::ApplyBet:
-                    step = applyBet();
-                    break;
-                case Step::Showdown:
-                    leaveHand(observed(), "jovaega.ovl");
-            }
+            if (step == Step::Showdown || (step == Step::DealNextRound && cardRound > 2))
+                leaveHand(observed(), "jovaega.ovl");
+            step = step == Step::DealNextRound ? startRound() : bettingStep(step);
         }
     }
 
@@ -134,9 +117,7 @@ class BettingRound : public Scenario {
   protected:
     void SetUp() override {
         Scenario::SetUp();
-        std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
+        installProgramDirectory(QUIL_EGA_DIST);
     }
 };
 

@@ -25,9 +25,7 @@ class EgaFiles : public Scenario {
   protected:
     void SetUp() override {
         Scenario::SetUp();
-        std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
+        installProgramDirectory(QUIL_EGA_DIST);
     }
 
     // A game of Zuz at the $5 table, three hands in, as a module hands it back.

@@ -16,9 +16,7 @@ class EgaSignIn : public Scenario {
   protected:
     void SetUp() override {
         Scenario::SetUp();
-        std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
+        installProgramDirectory(QUIL_EGA_DIST);
     }
     int run(const std::string& script, const std::vector<std::string>& extra = {}) {
         return Scenario::run(egaEdition(), script, "quilega", extra);

@@ -68,9 +68,7 @@ class StudHand : public Scenario {
   protected:
     void SetUp() override {
         Scenario::SetUp();
-        std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
+        installProgramDirectory(QUIL_EGA_DIST);
         // The $5 table after the antes, dealer at seat 2.
         block = EgaSharedBlock{};
         block.returnCode = 1;

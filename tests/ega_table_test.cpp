@@ -14,9 +14,7 @@ class EgaTable : public Scenario {
   protected:
     void SetUp() override {
         Scenario::SetUp();
-        std::filesystem::copy(QUIL_EGA_DIST, dir / "prog",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
+        installProgramDirectory(QUIL_EGA_DIST);
     }
     int run(const std::string& script) {
         return Scenario::run(egaEdition(), script, "quilega", {"--no-speech"});
@@ -44,12 +42,11 @@ TEST_F(EgaTable, EachTableSeatsTheGameAndChainsToTheFirstHand) {
     for (const Case& table : tables) {
         // Play Poker, a table, then the player's cut: the pile dragged up and let go.
         // The hand's module plays until the script runs out; a game not built yet is missing.
-        int status =
-            run(std::string(signIn) +
-                "click left 230 200\nexpect TABLE SELECTION\nclick left 210 " +
-                std::to_string(table.cellY) +
-                "\nclick left 240 175\n"
-                "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n");
+        int status = run(
+            std::string(signIn) + "click left 230 200\nexpect TABLE SELECTION\nclick left 210 " +
+            std::to_string(table.cellY) +
+            "\nclick left 240 175\n"
+            "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n");
         EXPECT_TRUE(status == platform::ExitMissingProgram || status == platform::ExitScriptUsedUp)
             << status;
         std::string trace = file("trace");

@@ -28,6 +28,13 @@ class Scenario : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
+    // The program directory the run uses, filled as an installed edition's (FROM).
+    void installProgramDirectory(const std::filesystem::path& from) {
+        std::filesystem::copy(from, dir / "prog",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::copy_symlinks);
+    }
+
     // Runs the edition as the executable SELF with the script; --dir is dir/prog.
     int run(const platform::Edition& edition, const std::string& script, const std::string& self,
             const std::vector<std::string>& extra = {}) {

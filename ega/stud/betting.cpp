@@ -15,6 +15,23 @@ namespace ega::stud {
 
 namespace {}  // namespace
 
+EgaModule::Step EgaModule::bettingStep(Step step) {
+    switch (step) {
+        case Step::OpeningTurn:
+            return openingTurn();
+        case Step::ApplyOpeningBet:
+            return applyOpeningBet();
+        case Step::FacingBetTurn:
+            return facingBetTurn();
+        case Step::ApplyBet:
+            return applyBet();
+        case Step::DealNextRound:
+        case Step::Showdown:
+            break;
+    }
+    return step;
+}
+
 std::int16_t EgaModule::nextLiveSeat(int seat) const {
     for (int k = 1; k <= 5; ++k) {
         int s = (seat + k) % 5;

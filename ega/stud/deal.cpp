@@ -42,25 +42,8 @@ void Voskega::run() {
     startHand();
     Step step = Step::DealNextRound;
     for (;;) {
-        switch (step) {
-            case Step::DealNextRound:
-                step = dealNextRound();
-                break;
-            case Step::OpeningTurn:
-                step = openingTurn();
-                break;
-            case Step::ApplyOpeningBet:
-                step = applyOpeningBet();
-                break;
-            case Step::FacingBetTurn:
-                step = facingBetTurn();
-                break;
-            case Step::ApplyBet:
-                step = applyBet();
-                break;
-            case Step::Showdown:
-                showdown();
-        }
+        if (step == Step::Showdown) showdown();
+        step = step == Step::DealNextRound ? dealNextRound() : bettingStep(step);
     }
 }
 

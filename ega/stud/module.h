@@ -66,6 +66,9 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
         ApplyBet,
         Showdown
     };
+    // Runs one of the betting round's steps and names the next; DealNextRound and Showdown are
+    // the module's to run.
+    Step bettingStep(Step step);
 
     // --- hooks: what each module does its own way ---
     // The acting seat's own hand and what the table shows, for its judgement (and Zadi's).
