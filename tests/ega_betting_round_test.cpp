@@ -19,6 +19,7 @@ using ega::stud::EgaModule;
 
 constexpr ega::stud::ModuleLayout standInLayout{
     {{160, 230}, {15, 110}, {215, 20}, {460, 110}, {430, 220}},
+    {{200, 80}, {200, 80}, {200, 80}, {200, 80}, {200, 80}},
     {{160, 245}, {15, 115}, {360, 23}, {580, 115}, {570, 235}},
     {160, 245, 215, 308},
     160,
@@ -26,8 +27,10 @@ constexpr ega::stud::ModuleLayout standInLayout{
     {225, 240, 280, 303},
     {160, 230, 400, 318},
 };
-constexpr ega::stud::ModuleRules standInRules{ega::main::EgaReturnCode::DrawObserved, 200,
-                                              ega::stud::CardReadReport::Code};
+constexpr ega::stud::ModuleRules standInRules{
+    ega::main::EgaReturnCode::DrawObserved, 200, ega::stud::CardReadReport::Code, 2, 0, true, true};
+// The stand-in says nothing of its own.
+constexpr ega::stud::ModuleTalk standInTalk{};
 
 // What a seat wants to put in: facing a bet, `toCall` is what it owes.
 using Judgement = std::function<float(int seat, std::int32_t toCall, bool facing)>;
@@ -36,7 +39,7 @@ class StandInModule : public EgaModule {
   public:
     StandInModule(platform::Machine& m, EgaSharedBlock& b, Judgement judge,
                   const ega::stud::ModuleRules& rules = standInRules)
-        : EgaModule(m, b, standInLayout, rules), judge_(std::move(judge)) {}
+        : EgaModule(m, b, standInLayout, rules, standInTalk), judge_(std::move(judge)) {}
 
     // Instead of a hand: one card image read, then back to the tutorial.
     bool readOneCard = false;

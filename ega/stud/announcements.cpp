@@ -59,26 +59,17 @@ void EgaModule::announceCheckOrBet() {
         sayLine();
     }
     lineText.clear();
-    int r = chance.random(5);
-    if (r == 1 && (actingSeat == 1 || actingSeat == 3 || actingSeat == 4)) {
-        if (betAmount == 0) {
-            int r2 = chance.random(2);
-            if (r2 == 0)
-                lineText = lastRaiser >= 0 && lastRaiser != actingSeat ? "Check to the raiser"
-                                                                       : "Not worth betting";
-            else
-                lineText = actingSeat == openerSeat ? "Beat it, bet it" : "Check to the power";
-        } else {
+    const CheckOrBetRemarks& remarks = talk.checkOrBet;
+    int r = talkDraw(remarks.reseed, remarks.range);
+    if (r == remarks.speakingDraw && remarks.speakingSeats[me] &&
+        (betAmount == 0 || remarks.afterBets)) {
+        if (betAmount != 0) {
             moneyAmount = betAmount;
             moneyText();
-            int r2 = chance.random(2);
-            if (betAmount > 500) {
-                lineText = r2 == 0 ? "It's worth " + moneyString
-                                   : "It'll cost you " + moneyString + " to play";
-            }
         }
-        seatIndex = actingSeat;
-        opponentSpeaks();
+        const TalkSpot& spot = betAmount == 0 ? remarks.check : remarks.bet;
+        int r2 = talkDraw(spot.reseed, spot.range);
+        seatSays(spot, talkLine(spot, r2, talkFacts()));
     } else {
         waitUnits = 9;
         pacedWait();
@@ -95,37 +86,8 @@ void EgaModule::announceFoldOrCall() {
     colour(10);
     if (betAmount == 0) {
         if (actingSeat >= 1) {
-            lineText.clear();
-            chance.reseed();
-            int r = chance.random(10);
-            auto closing = static_cast<std::size_t>(closingSeat);
-            auto opener = static_cast<std::size_t>(openerSeat);
-            switch (r) {
-                case 0:
-                    lineText = "Beats me";
-                    break;
-                case 1:
-                    lineText = "I give up";
-                    break;
-                case 2:
-                    lineText = "I fold";
-                    break;
-                case 3:
-                    if (raiseCount > 0 && seatValue[closing] < 100)
-                        lineText = "What are you so proud of, " + block.seatName[closing] + "?";
-                    if (toCall > 2 * block.bigBet) lineText = "Too rich for my blood";
-                    break;
-                case 5:
-                    lineText = seatValue[opener] < 100 ? "I'm gone" : "I'm out of here";
-                    break;
-                case 6:
-                    lineText = " Can't see it";
-                    break;
-                default:
-                    break;
-            }
-            seatIndex = actingSeat;
-            opponentSpeaks();
+            int r = talkDraw(talk.fold.reseed, talk.fold.range);
+            seatSays(talk.fold, talkLine(talk.fold, r, talkFacts()));
         }
         printAt(labelRow, labelColumn, std::string(16, ' '));
         block.seatFolded[me] = 1;
@@ -133,15 +95,15 @@ void EgaModule::announceFoldOrCall() {
         pauseAndSay();
         return;
     }
-    chance.reseed();
-    int r = chance.random(3);
+    // Only the shown word may change: the spoken one is always " Call".
+    int r = talk.seeWord.empty() ? -1 : talkDraw(TalkReseed::TickTimer, 3);
     lineText = " Call";
     if (speechOn == 1 && announcedLikeComputer()) {
         nameText = block.seatName[me];
         sayLine();
         lineText = " Call";
     }
-    if (r == 1) lineText = " See ";
+    if (r == 1) lineText = std::string(talk.seeWord);
     if (announcedLikeComputer()) throwChips(static_cast<float>(toCall));
     showCallAmount();
     pauseAndSay();
@@ -188,10 +150,91 @@ void EgaModule::showRaiseAmount() {
 }
 
 void EgaModule::pauseAndSay() {
-    waitUnits = static_cast<std::int16_t>(cardRound == 4 ? 18 : 9);
+    waitUnits = static_cast<std::int16_t>(cardRound == rules.longPauseRound ? 18 : 9);
     pacedWait();
     lineText.clear();
     sayLine();
+}
+
+void EgaModule::announceOpener() {
+    if (talk.openerAnnouncement == OpenerAnnouncement::None || actingSeat != openerSeat ||
+        raiseAmount != 0 || openerSeat == 0)
+        return;
+    auto me = static_cast<std::size_t>(actingSeat);
+    std::string text = block.seatName[me] + " Bets";
+    colour(11);
+    printAt(remarkPlaces[me][0], remarkPlaces[me][1], text);
+    bool said = speechOn == 1;
+    if (said) sayAsDealer(text);
+    if (!said || talk.openerAnnouncement == OpenerAnnouncement::SaidThenWait) {
+        waitUnits = 32;
+        pacedWait();
+    }
+    printAt(remarkPlaces[me][0], remarkPlaces[me][1], std::string(16, ' '));
+}
+
+// --- table talk ---
+
+int EgaModule::talkDraw(TalkReseed reseed, int range) {
+    if (range <= 0) return -1;
+    if (reseed == TalkReseed::TickTimer) chance.reseed();
+    if (reseed == TalkReseed::ClockSeconds) clockChance.reseed();
+    return chance.random(range);
+}
+
+TalkFacts EgaModule::talkFacts() const {
+    auto closing = static_cast<std::size_t>(closingSeat);
+    auto opener = static_cast<std::size_t>(openerSeat);
+    TalkFacts f;
+    f.speaker = actingSeat;
+    f.openerSeat = openerSeat;
+    f.closingSeat = closingSeat;
+    f.lastRaiser = lastRaiser;
+    f.raiseCount = raiseCount;
+    f.cardRound = cardRound;
+    f.toCall = static_cast<float>(toCall);
+    f.bigBet = static_cast<float>(block.bigBet);
+    f.betAmount = betAmount;
+    f.bettorValue = seatValue[closing];
+    f.openerValue = seatValue[opener];
+    f.bestShowing = bestShowing;
+    f.openerName = block.seatName[opener];
+    f.closingName = block.seatName[closing];
+    f.betMoney = moneyString;
+    return f;
+}
+
+void EgaModule::seatSays(const TalkSpot& spot, const TalkSaid& said) {
+    if (!said.text.empty() && said.waitBefore > 0) {
+        waitUnits = said.waitBefore;
+        pacedWait();
+    }
+    seatIndex = actingSeat;
+    lineText = said.text;
+    if (spot.voice == TalkVoice::Portrait) {
+        opponentSpeaks();
+        return;
+    }
+    if (lineText.empty()) return;
+    colour(spot.colour);
+    nameText = block.seatName[static_cast<std::size_t>(actingSeat)];
+    sayLine();
+    waitUnits = spot.waitUnits;
+    pacedWait();
+}
+
+void EgaModule::dealerSays(const TalkSpot& spot, const TalkSaid& said) {
+    lineText = said.text;
+    if (lineText.empty()) return;
+    if (spot.voice == TalkVoice::Portrait) {
+        dealerSpeaks();
+        return;
+    }
+    colour(spot.colour);
+    nameText = block.dealerName.substr(0, 5);
+    sayLine();
+    waitUnits = spot.waitUnits;
+    pacedWait();
 }
 
 }  // namespace ega::stud

@@ -33,8 +33,8 @@ EgaModule::Step EgaModule::bettingStep(Step step) {
 }
 
 std::int16_t EgaModule::nextLiveSeat(int seat) const {
-    for (int k = 1; k <= 5; ++k) {
-        int s = (seat + k) % 5;
+    for (int k = 1; k <= ega::main::SeatCount; ++k) {
+        int s = (seat + k) % ega::main::SeatCount;
         if (block.seatFolded[static_cast<std::size_t>(s)] != 1) return static_cast<std::int16_t>(s);
     }
     return static_cast<std::int16_t>(seat);
@@ -66,13 +66,15 @@ EgaModule::Step EgaModule::openingTurn() {
         computerOpeningTurn();
         return Step::ApplyOpeningBet;
     }
-    const std::string& label = seatLabel[0];
-    bool possessive = label.size() >= 2 && label.compare(label.size() - 2, 2, "'s") == 0;
-    lineText = "Your " + label + (possessive ? " Bet" : " Bets");
-    if (speechOn == 1) {
-        lineText = cardRankWord(lineText);
-        nameText = block.dealerName.substr(0, 5);
+    if (talk.playerTurnWords.empty()) {
+        const std::string& label = seatLabel[0];
+        bool possessive = label.size() >= 2 && label.compare(label.size() - 2, 2, "'s") == 0;
+        lineText = "Your " + label + (possessive ? " Bet" : " Bets");
+        if (speechOn == 1) lineText = cardRankWord(lineText);
+    } else {
+        lineText = std::string(talk.playerTurnWords);
     }
+    if (speechOn == 1) nameText = block.dealerName.substr(0, 5);
     lineText += ", " + block.seatName[0];
     sayLine();
     drawBetBar();
@@ -118,14 +120,8 @@ void EgaModule::computerOpeningTurn() {
     capBet();
     if (actingSeat == 0) return;
     if (betAmount > 0 && toCall == 0 && actingSeat != openerSeat) {
-        chance.reseed();
-        int r = chance.random(8);
-        const std::string& opener = block.seatName[static_cast<std::size_t>(openerSeat)];
-        lineText.clear();
-        if (r == 3) lineText = "Get your checks at the bank, " + opener;
-        if (r == 2) lineText = "I'll bet your hand for you, " + opener;
-        seatIndex = actingSeat;
-        opponentSpeaks();
+        int r = talkDraw(talk.betIntoChecks.reseed, talk.betIntoChecks.range);
+        seatSays(talk.betIntoChecks, talkLine(talk.betIntoChecks, r, talkFacts()));
     }
 }
 
@@ -167,12 +163,8 @@ EgaModule::Step EgaModule::applyOpeningBet() {
     if (bet) return Step::FacingBetTurn;
     closingSeat = nextLiveSeat(closingSeat);
     if (closingSeat == openerSeat && roundOpened == 0) {
-        chance.reseed();
-        int r = chance.random(5);
-        lineText.clear();
-        if (r == 1) lineText = "Who's afraid of who?";
-        if (r == 4) lineText = "Bunch of chickens";
-        if (!lineText.empty()) dealerSpeaks();
+        int r = talkDraw(talk.allChecked.reseed, talk.allChecked.range);
+        dealerSays(talk.allChecked, talkLine(talk.allChecked, r, talkFacts()));
         ++cardRound;
         return Step::DealNextRound;
     }
@@ -191,7 +183,8 @@ EgaModule::Step EgaModule::facingBetTurn() {
     moneyAmount = static_cast<float>(toCall);
     moneyText();
     if (speechOn == 0) {
-        lineText = moneyString + " to you, " + block.seatName[0] + ".";
+        lineText =
+            moneyString + " to you, " + block.seatName[0] + std::string(talk.facingPromptTail);
         colour(11);
         sayLine();
     }
@@ -221,14 +214,8 @@ EgaModule::Step EgaModule::facingBetTurn() {
 void EgaModule::computerFacingBet() {
     auto me = static_cast<std::size_t>(actingSeat);
     if (actingSeat != 0 && toCall > 5 * block.bigBet) {
-        chance.reseed();
-        int r = chance.random(10);
-        lineText.clear();
-        if (r == 1) lineText = "Why so much?";
-        if (r == 2 && seatValue[static_cast<std::size_t>(closingSeat)] < 100)
-            lineText = "What are you so proud of?";
-        seatIndex = actingSeat;
-        opponentSpeaks();
+        int r = talkDraw(talk.beforeFacing.reseed, talk.beforeFacing.range);
+        seatSays(talk.beforeFacing, talkLine(talk.beforeFacing, r, talkFacts()));
     }
     scoreForFacing();
     applyDecision(decideFacing());
@@ -245,14 +232,8 @@ void EgaModule::computerFacingBet() {
     }
     if (actingSeat == 0) return;
     if (raiseAmount > 0) {
-        chance.reseed();
-        int r = chance.random(15);
-        lineText.clear();
-        if (r == 0)
-            lineText = "I got you beat " + block.seatName[static_cast<std::size_t>(closingSeat)];
-        if (r == 2 && bestShowing < 100 && cardRound > 2) lineText = "I think you are bluffing";
-        seatIndex = actingSeat;
-        opponentSpeaks();
+        int r = talkDraw(talk.afterRaise.reseed, talk.afterRaise.range);
+        seatSays(talk.afterRaise, talkLine(talk.afterRaise, r, talkFacts()));
     }
 }
 
@@ -291,6 +272,7 @@ bool EgaModule::nextSeat() {
 
 void EgaModule::endBettingRound() {
     if (roundOver == 0) {
+        announceOpener();
         announceCheckOrBet();
         return;
     }
@@ -302,7 +284,8 @@ void EgaModule::endBettingRound() {
 void EgaModule::showFold() {
     auto me = static_cast<std::size_t>(actingSeat);
     const int* area = layout.foldAreas[me];
-    screen.fillBox(area[0], area[1], area[0] + 200, area[1] + 80, 0);
+    const int* size = layout.foldAreaSizes[me];
+    screen.fillBox(area[0], area[1], area[0] + size[0], area[1] + size[1], 0);
     putBack(layout.foldBacks[me][0], layout.foldBacks[me][1]);
     block.seatFolded[me] = 1;
     if (lastRaiser == actingSeat) lastRaiser = -1;

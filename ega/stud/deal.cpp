@@ -22,6 +22,7 @@ constexpr int dealtPlaces[5][5][2] = {
 
 constexpr ModuleLayout studLayout{
     {{160, 230}, {15, 110}, {215, 20}, {460, 110}, {430, 220}},
+    {{200, 80}, {200, 80}, {200, 80}, {200, 80}, {200, 80}},
     {{160, 245}, {15, 115}, {360, 23}, {580, 115}, {570, 235}},
     {160, 245, 215, 308},
     160,
@@ -30,13 +31,76 @@ constexpr ModuleLayout studLayout{
     {160, 230, 400, 318},
 };
 
-constexpr ModuleRules studRules{ega::main::EgaReturnCode::StudObserved, StudStrongOpening,
-                                CardReadReport::Silent};
+constexpr ModuleRules studRules{ega::main::EgaReturnCode::StudObserved,
+                                StudStrongOpening,
+                                CardReadReport::Silent,
+                                4,
+                                0,
+                                true,
+                                true};
+
+using enum TalkWhen;
+
+constexpr TalkLine studBetIntoChecks[] = {
+    {3, Always, "Get your checks at the bank, ", TalkName::Opener},
+    {2, Always, "I'll bet your hand for you, ", TalkName::Opener},
+};
+constexpr TalkLine studAllChecked[] = {
+    {1, Always, "Who's afraid of who?"},
+    {4, Always, "Bunch of chickens"},
+};
+constexpr TalkLine studBeforeFacing[] = {
+    {1, Always, "Why so much?"},
+    {2, BettorShowsNoPair, "What are you so proud of?"},
+};
+constexpr TalkLine studAfterRaise[] = {
+    {0, Always, "I got you beat ", TalkName::Closing},
+    {2, NoPairShowingPastSecondRound, "I think you are bluffing"},
+};
+constexpr TalkLine studAfterCheck[] = {
+    {0, Always, "Not worth betting"},
+    {0, LastRaiserIsAnother, "Check to the raiser"},
+    {1, SpeakerIsNotOpener, "Check to the power"},
+    {1, SpeakerIsOpener, "Beat it, bet it"},
+};
+constexpr TalkLine studAfterBet[] = {
+    {0, BetOver500, "It's worth ", TalkName::BetMoney},
+    {1, BetOver500, "It'll cost you ", TalkName::BetMoney, " to play"},
+};
+constexpr TalkLine studFolds[] = {
+    {0, Always, "Beats me"},
+    {1, Always, "I give up"},
+    {2, Always, "I fold"},
+    {3, RaisedAndBettorShowsNoPair, "What are you so proud of, ", TalkName::Closing, "?"},
+    {3, CallOverTwoBigBets, "Too rich for my blood"},
+    {5, OpenerShowsNoPair, "I'm gone"},
+    {5, OpenerShowsPair, "I'm out of here"},
+    {6, Always, " Can't see it"},
+};
+
+constexpr ModuleTalk studTalk{
+    .betIntoChecks = {TalkReseed::TickTimer, 8, TalkVoice::Portrait, 0, 0, studBetIntoChecks},
+    .allChecked = {TalkReseed::TickTimer, 5, TalkVoice::Portrait, 0, 0, studAllChecked},
+    .beforeFacing = {TalkReseed::TickTimer, 10, TalkVoice::Portrait, 0, 0, studBeforeFacing},
+    .afterRaise = {TalkReseed::TickTimer, 15, TalkVoice::Portrait, 0, 0, studAfterRaise},
+    .checkOrBet = {TalkReseed::None,
+                   5,
+                   1,
+                   {false, true, false, true, true},
+                   true,
+                   {TalkReseed::None, 2, TalkVoice::Portrait, 0, 0, studAfterCheck},
+                   {TalkReseed::None, 2, TalkVoice::Portrait, 0, 0, studAfterBet}},
+    .fold = {TalkReseed::TickTimer, 10, TalkVoice::Portrait, 0, 0, studFolds},
+    .seeWord = " See ",
+    .playerTurnWords = {},
+    .facingPromptTail = ".",
+    .openerAnnouncement = OpenerAnnouncement::None,
+};
 
 }  // namespace
 
 Voskega::Voskega(platform::Machine& m, ega::main::EgaSharedBlock& b)
-    : EgaModule(m, b, studLayout, studRules) {}
+    : EgaModule(m, b, studLayout, studRules, studTalk) {}
 
 void Voskega::run() {
     startHand();
@@ -124,8 +188,8 @@ Voskega::Step Voskega::dealNextRound() {
     lastRankDealt.clear();
     auto round = static_cast<std::size_t>(cardRound);
     int start = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
-    for (int k = 0; k < 5; ++k) {
-        int s = (start + k) % 5;
+    for (int k = 0; k < ega::main::SeatCount; ++k) {
+        int s = (start + k) % ega::main::SeatCount;
         auto seat = static_cast<std::size_t>(s);
         if (dealtThisRound[seat] == 1) break;
         if (block.seatFolded[seat] == 1) continue;
@@ -169,7 +233,7 @@ Voskega::Step Voskega::dealNextRound() {
     for (auto& cards : arrangedCards)
         cards = SeatCards{};
     clearSeatRemarks();
-    for (int seat = 0; seat < 5; ++seat) {
+    for (int seat = 0; seat < ega::main::SeatCount; ++seat) {
         if (block.seatFolded[static_cast<std::size_t>(seat)] == 1) continue;
         evalSeat = static_cast<std::int16_t>(seat);
         scoreShowing(cardRound);
@@ -178,15 +242,15 @@ Voskega::Step Voskega::dealNextRound() {
 }
 
 Voskega::Step Voskega::chooseFirstBettor() {
-    std::array<std::int16_t, 5> values{};
-    for (std::size_t s = 0; s < 5; ++s)
+    std::array<std::int16_t, ega::main::SeatCount> values{};
+    for (std::size_t s = 0; s < values.size(); ++s)
         values[s] = block.seatFolded[s] == 1 ? 0 : seatValue[s];
     ties = searchHighest(values, arrangedCards, 0, cardRound);
     int first = ties.best;
     if (ties.tieOpen == 1) {
         first = block.dealerSeat;
-        for (int k = 1; k <= 4; ++k) {
-            int s = (block.dealerSeat + k) % 5;
+        for (int k = 1; k < ega::main::SeatCount; ++k) {
+            int s = (block.dealerSeat + k) % ega::main::SeatCount;
             if (ties.tieFlag[static_cast<std::size_t>(s)] == 1) {
                 first = s;
                 break;

@@ -53,7 +53,7 @@ DecisionInputs Voskega::decisionInputs() const {
 void Voskega::scoreForFacing() {
     tableFlushFlag = tableStraightFlag = 0;
     bestShowing = 0;
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < ega::main::SeatCount; ++s) {
         if (block.seatFolded[static_cast<std::size_t>(s)] == 1) continue;
         evalSeat = static_cast<std::int16_t>(s);
         scoreShowing(cardRound);
@@ -98,7 +98,7 @@ void Voskega::scoreForOpening() {
     if (cardRound == 4) {
         bestOtherShowing = 0;
         tableStraightFlag = tableFlushFlag = 0;
-        for (int s = 0; s < 5; ++s) {
+        for (int s = 0; s < ega::main::SeatCount; ++s) {
             if (s == actingSeat || block.seatFolded[static_cast<std::size_t>(s)] == 1) continue;
             evalSeat = static_cast<std::int16_t>(s);
             scoreShowing(4);

@@ -14,8 +14,13 @@ using platform::PutMode;
 using platform::ScreenImage;
 
 EgaModule::EgaModule(platform::Machine& m, ega::main::EgaSharedBlock& b, const ModuleLayout& l,
-                     const ModuleRules& r)
-    : EgaProgram(m, b), layout(l), rules(r), chance(m, support::ReseedSource::TickTimer) {}
+                     const ModuleRules& r, const ModuleTalk& t)
+    : EgaProgram(m, b),
+      layout(l),
+      rules(r),
+      talk(t),
+      chance(m, support::ReseedSource::TickTimer),
+      clockChance(m, support::ReseedSource::ClockSeconds) {}
 
 void EgaModule::readCardImage() {
     EgaProgram::readCardImage();
@@ -75,8 +80,8 @@ void EgaModule::dealerSpeaks() {
     sayLine();
 }
 
-void EgaModule::warningMessage() {
-    tone(100, 1);
+void EgaModule::warningMessage(bool withTone) {
+    if (withTone) tone(100, 1);
     printAt(1, 1, std::string(80, ' '));
     colour(11);
     printAt(1, centredColumn(lineText.size()), lineText);
@@ -98,9 +103,9 @@ void EgaModule::loadPicture() {
 }
 
 void EgaModule::pacedWait() {
-    // No minimum here: a wait that scales to nothing returns at once.
     int pace = block.pace >= 0 && block.pace <= 3 ? block.pace : 1;
     waitUnits = static_cast<std::int16_t>(waitUnits * ega::main::paceTenths[pace] / 10);
+    waitUnits = std::max(waitUnits, rules.pacedWaitMinimum);
     waitWatchingKeys(waitUnits);
 }
 
@@ -134,7 +139,7 @@ void EgaModule::moneyDisplay() {
     screen.fillBox(19, 133, 211, 219, 0);
     screen.box(21, 135, 209, 217, 2);
     colour(10);
-    for (std::size_t s = 0; s < 5; ++s) {
+    for (std::size_t s = 0; s < ega::main::SeatCount; ++s) {
         std::string name = block.seatName[s];
         if (name.size() < 11) name += std::string(11 - name.size(), ' ');
         printAt(

@@ -12,6 +12,7 @@
 #include "ega/stud/betting_state.h"
 #include "ega/stud/chip_rack.h"
 #include "ega/stud/decisions.h"
+#include "ega/stud/module_talk.h"
 #include "support/chance.h"
 
 namespace ega::stud {
@@ -21,11 +22,13 @@ constexpr int remarkPlaces[5][2] = {{24, 30}, {15, 2}, {8, 40}, {15, 63}, {25, 6
 
 // The places of a module's table that its betting round and the player's turn use.
 struct ModuleLayout {
-    // Cleared when a seat folds, from the corner 200 right and 80 down; then a back at the spot.
+    // Cleared when a seat folds, from the corner as far right and down as its size; then a back
+    // at the spot.
     int foldAreas[5][2];
+    int foldAreaSizes[5][2];
     int foldBacks[5][2];
     // The player's hidden card: shown while the button is held on it, and where Zadi's advice
-    // shows it.
+    // shows it. A box that holds no point: the module has no hidden card.
     HitBox holeCardPlace;
     int holeCardX, holeCardY;
     // A press here starts the drag of the player's cards to fold; the area is taken along.
@@ -49,12 +52,20 @@ struct ModuleRules {
     // From this hand value a computer's opening bet may pass the player's largest bet.
     std::int16_t strongOpening;
     CardReadReport cardReadReport;
+    // The card round after whose betting a fold or a call pauses long.
+    std::int16_t longPauseRound;
+    // The fewest ticks a paced wait lasts once scaled; 0 lets a short wait vanish.
+    std::int16_t pacedWaitMinimum;
+    // Whether "C" beeps when the advice is refused (outside practice, or with chips put in).
+    bool refusedAdviceBeeps;
+    // Whether the printed "You still owe" comes with a tone.
+    bool shortfallTone;
 };
 
 class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {
   protected:
     EgaModule(platform::Machine& machine, ega::main::EgaSharedBlock& block,
-              const ModuleLayout& layout, const ModuleRules& rules);
+              const ModuleLayout& layout, const ModuleRules& rules, const ModuleTalk& talk);
 
     // The steps of a hand; each routine names the step that follows it. The betting round's
     // steps are the base's; the deal and the showdown are the module's.
@@ -86,7 +97,7 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void readCardImage() override;
     void sayLine() override;
     void dealerSpeaks() override;
-    void warningMessage();
+    void warningMessage(bool withTone = true);
     void loadPicture() override;
     void pacedWait() override;
     [[noreturn]] void escapeFromWait() override;
@@ -137,6 +148,16 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void announceRaise();
     void showRaiseAmount();
     void pauseAndSay();
+    // The opener's name with " Bets", where the module's talk has it.
+    void announceOpener();
+
+    // --- table talk ---
+    // Reseeds as said, then draws 0 .. range - 1; -1 without a range, and nothing drawn.
+    int talkDraw(TalkReseed reseed, int range);
+    TalkFacts talkFacts() const;
+    // The acting seat, or the dealer, says the line in the spot's voice; nothing when empty.
+    void seatSays(const TalkSpot& spot, const TalkSaid& said);
+    void dealerSays(const TalkSpot& spot, const TalkSaid& said);
 
     // --- the player's turn ---
     void humanBetInput();
@@ -145,11 +166,16 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // True when the seat folded.
     bool dragToFold();
     void showPotSign(bool fromBar);
+    // While the button is held on the hidden-card place.
+    virtual void showHiddenCards();
     void zadiAdvice();
 
     const ModuleLayout& layout;
     const ModuleRules& rules;
+    const ModuleTalk& talk;
     support::MachineChance chance;
+    // The same generator, reseeded from the time of day where a module's talk says so.
+    support::MachineChance clockChance;
 
     // --- hand state, by seat ---
     std::array<std::int16_t, 6> seatValue{};

@@ -85,12 +85,7 @@ EgaModule::HeldAction EgaModule::actOnHeldButton() {
         return HeldAction::Restart;
     }
     if (layout.holeCardPlace.contains(mouseX, mouseY)) {
-        support::mouseHide(machine);
-        if (auto face = ScreenImage::decode(holeCardFace))
-            screen.put(layout.holeCardX, layout.holeCardY, *face, PutMode::Copy);
-        waitForLeftRelease();
-        putBack(layout.holeCardX, layout.holeCardY);
-        support::mouseShow(machine);
+        showHiddenCards();
         return HeldAction::Restart;
     }
     int kind = rackChipAt(mouseX, mouseY, chipsGone, block.tableLimit);
@@ -113,7 +108,7 @@ bool EgaModule::actOnTurnKey() {
                 sayAsDealer("You are " + moneyString + " light");
             } else {
                 lineText = "You still owe " + moneyString;
-                warningMessage();
+                warningMessage(rules.shortfallTone);
                 lineText.clear();
             }
             return false;
@@ -126,7 +121,7 @@ bool EgaModule::actOnTurnKey() {
             zadiAdvice();
             // The advice is only shown: the player has still put nothing in.
             betAmount = 0;
-        } else {
+        } else if (rules.refusedAdviceBeeps) {
             tone(100, 1);
         }
         return false;
@@ -248,6 +243,15 @@ bool EgaModule::dragToFold() {
     screen.put(playerCards.x1, playerCards.y1, cards, PutMode::Copy);
     support::mouseShow(machine);
     return false;
+}
+
+void EgaModule::showHiddenCards() {
+    support::mouseHide(machine);
+    if (auto face = ScreenImage::decode(holeCardFace))
+        screen.put(layout.holeCardX, layout.holeCardY, *face, PutMode::Copy);
+    waitForLeftRelease();
+    putBack(layout.holeCardX, layout.holeCardY);
+    support::mouseShow(machine);
 }
 
 void EgaModule::showPotSign(bool fromBar) {

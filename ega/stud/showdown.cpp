@@ -73,7 +73,7 @@ void Voskega::showdown() {
     screen.clear();
     screen.put(260, 115, potArea);
     seatValue.fill(0);
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < ega::main::SeatCount; ++s) {
         evalSeat = static_cast<std::int16_t>(s);
         actingSeat = evalSeat;
         scoreHand();
@@ -87,13 +87,13 @@ void Voskega::showdown() {
         colour(11);
         printAt(1, centredColumn(title.size()), title);
     } else {
-        std::array<std::int16_t, 5> values{};
-        for (std::size_t s = 0; s < 5; ++s)
+        std::array<std::int16_t, ega::main::SeatCount> values{};
+        for (std::size_t s = 0; s < ega::main::SeatCount; ++s)
             values[s] = seatValue[s];
         ties = searchHighest(values, arrangedCards, 0, 4);
         block.winnerSeat = static_cast<std::int16_t>(ties.best);
         if (ties.tieOpen == 1) {
-            for (int s = 0; s < 5; ++s) {
+            for (int s = 0; s < ega::main::SeatCount; ++s) {
                 if (ties.tieFlag[static_cast<std::size_t>(s)] == 1) {
                     block.winnerSeat = static_cast<std::int16_t>(s);
                     break;
@@ -131,7 +131,7 @@ void Voskega::showdown() {
     auto w = static_cast<std::size_t>(block.winnerSeat);
     std::string label = " " + seatLabel[w] + " ";
     colour(10);
-    for (std::size_t s = 0; s < 5; ++s) {
+    for (std::size_t s = 0; s < ega::main::SeatCount; ++s) {
         if (s == w || ties.tieFlag[s] == 1)
             printAt(showdownLabelPlaces[s][0], showdownLabelPlaces[s][1], label);
     }
@@ -154,7 +154,7 @@ void Voskega::showdown() {
 void Voskega::awardPot() {
     if (ties.tieOpen == 1) {
         std::vector<std::string> names;
-        for (std::size_t s = 0; s < 5; ++s)
+        for (std::size_t s = 0; s < ega::main::SeatCount; ++s)
             if (ties.tieFlag[s] == 1) names.push_back(block.seatName[s]);
         block.seatMoney = splitPot(block.seatMoney, block.pot, ties.tieFlag);
         block.pot = 0;
@@ -251,12 +251,12 @@ void Voskega::endOfHandBar() {
 void Voskega::checkWinByFold() {
     block.foldedCount = 0;
     winnerByFold = -1;
-    for (std::size_t s = 0; s < 5; ++s) {
+    for (std::size_t s = 0; s < ega::main::SeatCount; ++s) {
         if (block.seatOut[s] == 1) block.seatFolded[s] = 1;
         if (block.seatFolded[s] == 1) ++block.foldedCount;
     }
-    if (block.foldedCount != 4) return;
-    for (std::size_t s = 0; s < 5; ++s)
+    if (block.foldedCount != ega::main::SeatCount - 1) return;
+    for (std::size_t s = 0; s < ega::main::SeatCount; ++s)
         if (block.seatFolded[s] == 0) winnerByFold = static_cast<std::int16_t>(s);
     // The first bettor's marks mean nobody shares this pot, in the replay either.
     ties.tieOpen = 0;
