@@ -99,13 +99,7 @@ class StandInModule : public EgaModule {
     // The seat after the dealer opens every round.
     Step startRound() {
         int first = nextLiveSeat(block.dealerSeat);
-        actingSeat = closingSeat = openerSeat = highSeat = static_cast<std::int16_t>(first);
-        raiseCount = 0;
-        raiseAmount = 0;
-        toCall = 0;
-        roundOpened = 0;
-        betAmount = 0;
-        putIn.fill(0);
+        openRound(static_cast<std::int16_t>(first));
         return Step::OpeningTurn;
     }
     Decision decided(bool facing) {

@@ -23,6 +23,17 @@ struct BettingState {
     std::int16_t roundOver = 0;
     // The betting rounds so far: a module deals on by it.
     std::int16_t cardRound = 0;
+
+    // A new round, opened by `first`: nothing put in, nothing owed, no raise yet.
+    void openRound(std::int16_t first) {
+        actingSeat = closingSeat = openerSeat = highSeat = first;
+        raiseCount = 0;
+        raiseAmount = 0;
+        toCall = 0;
+        roundOpened = 0;
+        betAmount = 0;
+        putIn.fill(0);
+    }
 };
 
 // What the step to the next seat hands back to the module.

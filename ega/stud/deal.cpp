@@ -288,13 +288,7 @@ Voskega::Step Voskega::chooseFirstBettor() {
         eraseAt(place[0], place[1], 16, seatLabel[f].size());
     }
     bestShowing = seatValue[f];
-    actingSeat = closingSeat = openerSeat = highSeat = static_cast<std::int16_t>(first);
-    raiseCount = 0;
-    raiseAmount = 0;
-    toCall = 0;
-    roundOpened = 0;
-    betAmount = 0;
-    putIn.fill(0);
+    openRound(static_cast<std::int16_t>(first));
     return Step::OpeningTurn;
 }
 
