@@ -36,7 +36,6 @@ struct ModuleLayout {
     Area playerCards;
 };
 
-// What differs in the module's own routines.
 // How a module reports a card image that cannot be read.
 enum class CardReadReport {
     Silent,
@@ -46,6 +45,7 @@ enum class CardReadReport {
     CodeAndRecordThenKey,
 };
 
+// What differs in the module's own routines.
 struct ModuleRules {
     // The code a demonstration hand goes back to the tutorial with.
     ega::main::EgaReturnCode observedCode;
