@@ -15,7 +15,7 @@ std::string_view rankTextOf(const Card& card) {
     return rankTexts[card.rank()];
 }
 
-// The five-card classes, then the names only the partial scorers give.
+// The five-card classes, then the names only the partial scorers or the other games give.
 enum Kind : std::uint8_t {
     high,
     pair,
@@ -31,6 +31,7 @@ enum Kind : std::uint8_t {
     royalFlush,
     bare,
     fourShowing,
+    twoPairCapital,
     kindCount
 };
 
@@ -47,7 +48,7 @@ constexpr KindInfo kinds[kindCount] = {
     {0, Spread::byRank},   {100, Spread::byRank}, {200, Spread::byTwoRanks}, {300, Spread::byRank},
     {400, Spread::byRank}, {500, Spread::byRank}, {600, Spread::byTwoRanks}, {700, Spread::byRank},
     {800, Spread::byRank}, {405, Spread::single}, {805, Spread::single},     {999, Spread::single},
-    {0, Spread::byRank},   {700, Spread::byRank},
+    {0, Spread::byRank},   {700, Spread::byRank}, {200, Spread::byTwoRanks},
 };
 
 constexpr int perFirstRank(Kind k) {
@@ -118,6 +119,8 @@ constexpr Label makeLabel(Kind k, std::string_view t, std::string_view u) {
             return Label(t);
         case fourShowing:
             return Label("Four ", t, "'s");
+        case twoPairCapital:
+            return Label("2 Pair, ", t, "'s and ", u, "'s");
         case kindCount:
             break;
     }
@@ -294,7 +297,10 @@ constexpr unsigned equalNeighbours(const std::array<Rank, 5>& r) {
 
 // The game's work arrays are the result's own. Sorting moves a card with its rank value, text
 // and suit; arranging pairs, two pair and trips moves the card and its rank value; fours, full
-// houses and the five-high straight move only the card.
+// houses and the five-high straight move only the card. Where the suits follow the cards, every
+// arranging move takes the suit along.
+using Exchange = void (*)(Scoring&, std::size_t, std::size_t);
+
 void exchangeAll(Scoring& w, std::size_t i, std::size_t j) {
     std::swap(w.arrangedCards[i], w.arrangedCards[j]);
     std::swap(w.rankValues[i], w.rankValues[j]);
@@ -311,10 +317,19 @@ void exchangeCard(Scoring& w, std::size_t i, std::size_t j) {
     std::swap(w.arrangedCards[i], w.arrangedCards[j]);
 }
 
+void exchangeMadeWithSuit(Scoring& w, std::size_t i, std::size_t j) {
+    exchangeMade(w, i, j);
+    std::swap(w.suitChars[i], w.suitChars[j]);
+}
+
+void exchangeCardWithSuit(Scoring& w, std::size_t i, std::size_t j) {
+    exchangeCard(w, i, j);
+    std::swap(w.suitChars[i], w.suitChars[j]);
+}
+
 // Highest first, pass after pass until one makes no exchange; only a strictly higher rank
 // moves up, so equal ranks keep their dealt order.
-void bubbleSort(Scoring& w, std::size_t first,
-                void (*exchange)(Scoring&, std::size_t, std::size_t)) {
+void bubbleSort(Scoring& w, std::size_t first, Exchange exchange) {
     for (bool exchanged = true; exchanged;) {
         exchanged = false;
         for (std::size_t i = first; i + 1 < 5; ++i)
@@ -326,10 +341,10 @@ void bubbleSort(Scoring& w, std::size_t first,
 }
 
 // The first card of the rank at or after the place is exchanged into it.
-void bringRankTo(Scoring& w, std::size_t place, int rank) {
+void bringRankTo(Scoring& w, std::size_t place, int rank, Exchange exchange) {
     for (std::size_t i = place; i < 5; ++i)
         if (w.rankValues[i] == rank) {
-            exchangeMade(w, place, i);
+            exchange(w, place, i);
             return;
         }
 }
@@ -443,7 +458,8 @@ Scoring evaluateHand(const SeatCards& seatCards, const HandState& state) {
     return scoreFive(seatCards);
 }
 
-Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state) {
+Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state,
+                            const EvaluationSteps& steps) {
     Scoring w;
     for (std::size_t i = 0; i < 5; ++i) {
         w.arrangedCards[i] = seatCards[i];
@@ -463,6 +479,11 @@ Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state) 
     }
 
     const auto& r = w.rankValues;
+    Exchange exchangeMoved = steps.suitsFollowCards ? exchangeMadeWithSuit : exchangeMade;
+    Exchange exchangeOne = steps.suitsFollowCards ? exchangeCardWithSuit : exchangeCard;
+    auto paired = [&](std::size_t i, std::size_t j) {
+        return r[i] == r[j] && (r[i] > 0 || !steps.emptyPlacesAreNoCards);
+    };
     auto name = [&](Kind kind, int rank, int secondRank = 0) {
         const Name& n = nameOf(kind, rank, secondRank);
         w.seatValue = n.value;
@@ -484,7 +505,7 @@ Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state) 
         name(isFlush ? fiveHighStraightFlush : fiveHighStraight, 0);
         // The ace plays last; its rank value stays first.
         for (std::size_t i = 0; i < 4; ++i)
-            exchangeCard(w, i, i + 1);
+            exchangeOne(w, i, i + 1);
         isStraight = true;
         return done();
     }
@@ -502,28 +523,28 @@ Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state) 
         return done();
     }
 
-    if (r[0] == r[3] || r[1] == r[4]) {
+    if (paired(0, 3) || paired(1, 4)) {
         name(four, r[1]);
-        if (r[0] != r[1]) exchangeCard(w, 0, 4);
+        if (r[0] != r[1]) exchangeOne(w, 0, 4);
         return done();
     }
 
-    // A rank of 0 is none found: empty places make no pair or trips, though they do fill out a
-    // full house, a four or the lower of two pairs.
+    // A rank of 0 is none found: stud's empty places make no pair or trips, though they do fill
+    // out a full house, a four or the lower of two pairs.
     int tripsRank = 0;
-    if (r[0] == r[2]) {
-        if (r[3] == r[4]) {
+    if (paired(0, 2)) {
+        if (paired(3, 4)) {
             name(fullHouse, r[0], r[3]);
             return done();
         }
         tripsRank = r[0];
-    } else if (r[1] == r[3]) {
+    } else if (paired(1, 3)) {
         tripsRank = r[1];
-    } else if (r[2] == r[4]) {
-        if (r[0] == r[1]) {
+    } else if (paired(2, 4)) {
+        if (paired(0, 1)) {
             name(fullHouse, r[2], r[0]);
-            exchangeCard(w, 0, 4);
-            exchangeCard(w, 1, 3);
+            exchangeOne(w, 0, 4);
+            exchangeOne(w, 1, 3);
             return done();
         }
         tripsRank = r[2];
@@ -531,41 +552,41 @@ Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state) 
     if (tripsRank > 0) {
         name(trips, tripsRank);
         for (std::size_t place = 0; place < 3; ++place)
-            bringRankTo(w, place, tripsRank);
-        if (r[4] > r[3]) exchangeMade(w, 3, 4);
+            bringRankTo(w, place, tripsRank, exchangeMoved);
+        if (r[4] > r[3]) exchangeMoved(w, 3, 4);
         return done();
     }
 
     int higherPair = 0, lowerPair = 0;
-    if (r[0] == r[1] && r[2] == r[3]) {
+    if (paired(0, 1) && paired(2, 3)) {
         higherPair = r[0];
         lowerPair = r[2];
-    } else if (r[0] == r[1] && r[3] == r[4]) {
+    } else if (paired(0, 1) && paired(3, 4)) {
         higherPair = r[0];
         lowerPair = r[3];
-    } else if (r[1] == r[2] && r[3] == r[4]) {
+    } else if (paired(1, 2) && paired(3, 4)) {
         higherPair = r[1];
         lowerPair = r[3];
     }
     if (higherPair > 0) {
-        name(twoPair, higherPair, lowerPair);
-        bringRankTo(w, 0, higherPair);
-        bringRankTo(w, 1, higherPair);
-        if (r[2] != r[3]) exchangeMade(w, 2, 4);
+        name(steps.capitalTwoPair ? twoPairCapital : twoPair, higherPair, lowerPair);
+        bringRankTo(w, 0, higherPair, exchangeMoved);
+        bringRankTo(w, 1, higherPair, exchangeMoved);
+        if (r[2] != r[3]) exchangeMoved(w, 2, 4);
         return done();
     }
 
     int pairRank = 0;
     for (std::size_t i = 0; i < 4; ++i)
-        if (r[i] == r[i + 1]) {
+        if (paired(i, i + 1)) {
             pairRank = r[i];
             break;
         }
     if (pairRank > 0) {
         name(pair, pairRank);
-        bringRankTo(w, 0, pairRank);
-        bringRankTo(w, 1, pairRank);
-        bubbleSort(w, 2, exchangeMade);
+        bringRankTo(w, 0, pairRank, exchangeMoved);
+        bringRankTo(w, 1, pairRank, exchangeMoved);
+        bubbleSort(w, 2, exchangeMoved);
     }
     return done();
 }

@@ -34,11 +34,23 @@ struct Scoring {
     std::int16_t flushFlag = 0;
 };
 
+// Where another five-card game's evaluation departs from these steps; the defaults are stud's.
+struct EvaluationSteps {
+    // The suit moves with its card when the made cards are put first.
+    bool suitsFollowCards = false;
+    // Empty places are no cards: they pair with nothing, so they never fill out a full house, a
+    // four or a second pair.
+    bool emptyPlacesAreNoCards = false;
+    // "2 Pair, " rather than "2 pair, ".
+    bool capitalTwoPair = false;
+};
+
 // All five cards, for the showdown.
 Scoring evaluateHand(const SeatCards& seatCards, const HandState& state = {});
 // evaluateHand as the game's routine goes, one step at a time, for the evaluators of the other
 // games to follow. evaluateHand gives the same for every hand, most of them by a quicker way.
-Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state = {});
+Scoring evaluateHandGeneral(const SeatCards& seatCards, const HandState& state = {},
+                            const EvaluationSteps& steps = {});
 
 // What the others see after the first to the fourth up card.
 Scoring evaluateShowing1(const SeatCards& seatCards);
