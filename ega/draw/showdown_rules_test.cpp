@@ -7,6 +7,8 @@
 namespace ega::draw {
 namespace {
 
+// The player's win is remarked on as in five-card stud, whose own tests go through every line:
+// here only that the draw reaches that rule, said by the first seat still in.
 TEST(DrawShowdownRemark, ThePlayerWinningIsRemarkedOnByTheFirstSeatStillIn) {
     struct Case {
         int r;
@@ -17,14 +19,8 @@ TEST(DrawShowdownRemark, ThePlayerWinningIsRemarkedOnByTheFirstSeatStillIn) {
     };
     // The stake is 250 throughout, and speech is on.
     const Case cases[] = {
-        {0, 300, 40, {}, "Drag, lucky", 1},
         {7, 300, 40, {0, 1, 1, 0, 0}, "Drag, lucky", 3},
         {0, 200, 50, {0, 1, 0, 0, 0}, "Glad to see you get even", 2},
-        {0, 200, 49, {}, "Drag, lucky", 1},
-        {2, 200, 50, {}, "Even the suckers have to win sometime", 1},
-        {3, 300, 1001, {}, "You win all the big pots", 1},
-        {3, 300, 1000, {}, "Drag, lucky", 1},
-        {4, 200, 60, {0, 1, 1, 1, 0}, "I never saw anyone so lucky", 4},
     };
     for (const Case& c : cases) {
         ShowdownFacts facts;
