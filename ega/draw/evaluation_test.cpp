@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "ega/stud/test_cards.h"
@@ -11,24 +10,12 @@ namespace ega::draw {
 namespace {
 
 // Cards 0..4 written as "Kd - 9c - -", "-" a slot emptied by a discard.
-SeatCards held(const std::string& text) {
-    SeatCards cards{};
-    std::istringstream in(text);
-    std::string card;
-    for (std::size_t i = 0; in >> card; ++i)
-        if (card != "-") cards[i] = Card(stud::testing::cardText(card));
-    return cards;
-}
+using stud::testing::seat;
 
 std::string arranged(const Scoring& s) {
     std::string text;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const Card& c = s.arrangedCards[i];
-        if (i > 0) text += ' ';
-        int number = c.record() - 1;
-        text += c.empty() ? std::string("-")
-                          : std::string{"23456789TJQKA"[number % 13], "dchs"[number / 13]};
-    }
+    for (std::size_t i = 0; i < 5; ++i)
+        text += (i > 0 ? " " : "") + stud::testing::shortText(s.arrangedCards[i]);
     return text;
 }
 
@@ -68,7 +55,7 @@ TEST(DrawEvaluateHand, ValuesNamesAndArrangesEveryClassWithItsSuits) {
         {"5h 4h - 3h 2h", 5, "5 High", "5h 4h 3h 2h -", 0, 0},
     };
     for (const auto& c : cases) {
-        Scoring s = evaluateHand(held(c.held), true);
+        Scoring s = evaluateHand(seat(c.held), true);
         EXPECT_EQ(s.seatValue, c.value) << c.held;
         EXPECT_EQ(s.seatLabel, c.label) << c.held;
         EXPECT_EQ(arranged(s), c.arranged) << c.held;
@@ -106,10 +93,10 @@ TEST(DrawEvaluateHand, FourCardDrawsAreMarkedOnlyBeforeTheDraw) {
         {"- 4c 3h 2s -", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        Scoring before = evaluateHand(held(c.held), false);
+        Scoring before = evaluateHand(seat(c.held), false);
         EXPECT_EQ(before.straightFlag, c.straightBefore) << c.held;
         EXPECT_EQ(before.flushFlag, c.flushBefore) << c.held;
-        Scoring after = evaluateHand(held(c.held), true);
+        Scoring after = evaluateHand(seat(c.held), true);
         EXPECT_EQ(after.straightFlag, c.straightAfter) << c.held;
         EXPECT_EQ(after.flushFlag, c.flushAfter) << c.held;
         EXPECT_EQ(before.seatValue, after.seatValue) << c.held;

@@ -18,9 +18,8 @@ std::string shortText(const SeatCards& cards, int first, int end) {
     for (int i = first; i < end; ++i) {
         const Card& c = cards[static_cast<std::size_t>(i)];
         if (c.empty()) continue;
-        int number = c.record() - 1;
         if (!text.empty()) text += ' ';
-        text += std::string{"23456789TJQKA"[number % 13], "dchs"[number / 13]};
+        text += testing::shortText(c);
     }
     return text;
 }

@@ -27,14 +27,21 @@ inline std::string cardText(std::string_view card) {
     return cardString(rank + 13 * suit);
 }
 
-// The cards as dealt, from the hole card on; "" is a seat with none.
+// The cards as dealt, from the hole card on; "" is a seat with none, "-" an empty place.
 inline SeatCards seat(const std::string& text) {
     SeatCards cards{};
     std::istringstream in(text);
     std::string card;
     for (std::size_t i = 0; in >> card; ++i)
-        cards[i] = Card(cardText(card));
+        if (card != "-") cards[i] = Card(cardText(card));
     return cards;
+}
+
+// A card as the tests write it ("Kd"); "-" for an empty place.
+inline std::string shortText(const Card& card) {
+    if (card.empty()) return "-";
+    int number = card.record() - 1;
+    return std::string{"23456789TJQKA"[number % 13], "dchs"[number / 13]};
 }
 
 }  // namespace ega::stud::testing
