@@ -83,6 +83,8 @@ class StandInModule : public EgaModule {
         block.winnerSeat = static_cast<std::int16_t>(winner);
         leaveHand(observed(), "jovaega.ovl");
     }
+    ega::stud::SeatRemark foldWinRemarkFor(int) override { return {}; }
+    [[noreturn]] void showdown() override { leaveHand(observed(), "jovaega.ovl"); }
     void traceBooking() override {
         EgaModule::traceBooking();
         double sum = block.pot;

@@ -47,12 +47,13 @@ void EgaModule::announceCheckOrBet() {
     } else {
         moneyAmount = betAmount;
         moneyText();
-        label = " Bet " + moneyString;
+        label = std::string(talk.betWord) + moneyString;
         if (announcedLikeComputer()) throwChips(betAmount);
     }
     colour(10);
     printAt(labelRow, labelColumn, label);
     if (speechOn == 1 && announcedLikeComputer()) {
+        if (betAmount != 0) label = std::string(talk.spokenBetWord) + moneyString;
         std::erase(label, '$');
         lineText = label;
         nameText = block.seatName[me];
@@ -98,7 +99,8 @@ void EgaModule::announceFoldOrCall() {
     // Only the shown word may change: the spoken one is always " Call".
     int r = talk.seeWord.empty() ? -1 : talkDraw(TalkReseed::TickTimer, 3);
     lineText = " Call";
-    if (speechOn == 1 && announcedLikeComputer()) {
+    bool said = speechOn == 1 && announcedLikeComputer();
+    if (said && !talk.callSaidAfterAmount) {
         nameText = block.seatName[me];
         sayLine();
         lineText = " Call";
@@ -106,6 +108,11 @@ void EgaModule::announceFoldOrCall() {
     if (r == 1) lineText = std::string(talk.seeWord);
     if (announcedLikeComputer()) throwChips(static_cast<float>(toCall));
     showCallAmount();
+    if (said && talk.callSaidAfterAmount) {
+        lineText = " Call";
+        nameText = block.seatName[me];
+        sayLine();
+    }
     pauseAndSay();
 }
 

@@ -76,14 +76,17 @@ EgaModule::Step EgaModule::openingTurn() {
     }
     if (speechOn == 1) nameText = block.dealerName.substr(0, 5);
     lineText += ", " + block.seatName[0];
+    if (talk.playerTurnColour != 0) colour(talk.playerTurnColour);
     sayLine();
+    showPlayerCardsForTurn();
     drawBetBar();
     openingMode = 1;
     shownPot = potAtTurnStart = block.pot;
     betAmount = 0;
     if (block.seatMoney[0] <= 0) {
-        // Nothing to open with: the turn is a check, and the bar goes again at once.
+        // Nothing to open with: the turn is a check, and the bar and cards go again at once.
         clearBetBar();
+        hidePlayerCardsAfterTurn();
         openingMode = 0;
         return Step::ApplyOpeningBet;
     }
@@ -101,6 +104,7 @@ EgaModule::Step EgaModule::openingTurn() {
         block.humanTopBet =
             static_cast<std::int16_t>(std::min(std::nearbyint(betAmount), 32767.0f));
     clearBetBar();
+    hidePlayerCardsAfterTurn();
     return Step::ApplyOpeningBet;
 }
 
@@ -149,6 +153,7 @@ EgaModule::Step EgaModule::applyOpeningBet() {
     sayLine();
     bool bet = betAmount > 0;
     if (bet) {
+        if (roundOpened == 0) roundOpenedBy();
         roundOpened = 1;
         payFromSeat();
         block.pot += betAmount;
@@ -188,6 +193,7 @@ EgaModule::Step EgaModule::facingBetTurn() {
         colour(11);
         sayLine();
     }
+    showPlayerCardsForTurn();
     shownPot = potAtTurnStart = block.pot;
     drawBetBar();
     drawOkBox();
@@ -208,6 +214,7 @@ EgaModule::Step EgaModule::facingBetTurn() {
         betAmount - static_cast<float>(toCall) > 0
             ? static_cast<std::int32_t>(std::nearbyint(betAmount - static_cast<float>(toCall)))
             : 0;
+    hidePlayerCardsAfterTurn();
     return Step::ApplyBet;
 }
 
@@ -238,8 +245,10 @@ void EgaModule::computerFacingBet() {
 }
 
 EgaModule::Step EgaModule::applyBet() {
-    lineText.clear();
-    sayLine();
+    if (rules.bookingClearsSpeechLine) {
+        lineText.clear();
+        sayLine();
+    }
     if (betAmount > 0) {
         payFromSeat();
         putIn[static_cast<std::size_t>(actingSeat)] +=
@@ -300,8 +309,11 @@ void EgaModule::zadiAdvice() {
         waitUnits = 36;
         pacedWait();
     }
-    cardBuffer = holeCardFace;
-    putCard(layout.holeCardX, layout.holeCardY);
+    bool holeCard = layout.holeCardPlace.left < layout.holeCardPlace.right;
+    if (holeCard) {
+        cardBuffer = holeCardFace;
+        putCard(layout.holeCardX, layout.holeCardY);
+    }
     platform::ScreenImage behind = screen.capture(225, 40, 419, 190);
     nameText = "zadi";
     loadPicture();
@@ -329,7 +341,7 @@ void EgaModule::zadiAdvice() {
         pacedWait();
     }
     screen.put(225, 40, behind, platform::PutMode::Copy);
-    putBack(layout.holeCardX, layout.holeCardY);
+    if (holeCard) putBack(layout.holeCardX, layout.holeCardY);
     if (block.tutorialMode != 1) {
         support::mouseShow(machine);
         betAmount = 0;

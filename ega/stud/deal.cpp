@@ -100,7 +100,7 @@ constexpr ModuleTalk studTalk{
 }  // namespace
 
 Voskega::Voskega(platform::Machine& m, ega::main::EgaSharedBlock& b)
-    : EgaModule(m, b, studLayout, studRules, studTalk) {}
+    : FiveCardModule(m, b, studLayout, studRules, studTalk) {}
 
 void Voskega::run() {
     startHand();

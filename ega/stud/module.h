@@ -13,6 +13,7 @@
 #include "ega/stud/chip_rack.h"
 #include "ega/stud/decisions.h"
 #include "ega/stud/module_talk.h"
+#include "ega/stud/showdown_rules.h"
 #include "support/chance.h"
 
 namespace ega::stud {
@@ -60,6 +61,10 @@ struct ModuleRules {
     bool refusedAdviceBeeps;
     // Whether the printed "You still owe" comes with a tone.
     bool shortfallTone;
+    // Whether a call, raise or fold first clears the speech line.
+    bool bookingClearsSpeechLine = true;
+    // Whether the winner by fold is named with speech off too, on the speech line.
+    bool foldWinnerInPrint = false;
 };
 
 class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {
@@ -91,7 +96,18 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // The dealer's line once a round is over and the cards are coming.
     virtual void sayRoundOverLine() = 0;
     // Ends the hand when every seat but one has folded.
-    void checkWinByFold() override = 0;
+    void checkWinByFold() override;
+    // The remark on a win by folding, for the draw r made for it.
+    virtual SeatRemark foldWinRemarkFor(int r) = 0;
+    // The cards shown and the hands named, the winner found; it ends in awardPot. Also the
+    // practice replay of every hand.
+    [[noreturn]] virtual void showdown() = 0;
+    // The player's cards as the module shows them during the player's own turns, and taken up
+    // again afterwards; a module that leaves them on the table does nothing.
+    virtual void showPlayerCardsForTurn() {}
+    virtual void hidePlayerCardsAfterTurn() {}
+    // A first bet has opened the round: the acting seat made it.
+    virtual void roundOpenedBy() {}
 
     // --- table helpers ---
     void readCardImage() override;
@@ -151,6 +167,11 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // The opener's name with " Bets", where the module's talk has it.
     void announceOpener();
 
+    // --- end of hand ---
+    // The pot paid or split, then the end-of-hand bar; it chains out of the module.
+    [[noreturn]] void awardPot();
+    [[noreturn]] void endOfHandBar();
+
     // --- table talk ---
     // Reseeds as said, then draws 0 .. range - 1; -1 without a range, and nothing drawn.
     int talkDraw(TalkReseed reseed, int range);
@@ -163,6 +184,9 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void humanBetInput();
     // True when the turn ends.
     bool chipBetEntry(int kind);
+    // The player's bet so far on the label line, and the chips the money no longer pays for
+    // taken off the rack; true when the turn ends on the marker.
+    bool showBetAmount();
     // True when the seat folded.
     bool dragToFold();
     void showPotSign(bool fromBar);
@@ -185,6 +209,10 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     std::int16_t flushFlag = 0;
     std::int16_t winnerByFold = -1;
     std::vector<std::uint8_t> holeCardFace;
+    // The showdown's winner and the seats that share the pot.
+    TieSearch ties;
+    std::int16_t showAllReplay = 0;
+    bool replayShown = false;
 
     // --- betting, besides the BettingState ---
     std::int16_t bestShowing = 0;

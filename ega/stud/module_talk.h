@@ -137,6 +137,13 @@ struct ModuleTalk {
     // Ends the printed "... to you, NAME" when the player faces a bet.
     std::string_view facingPromptTail;
     OpenerAnnouncement openerAnnouncement = OpenerAnnouncement::None;
+    // The colour of the dealer's words at the player's opening turn; 0 keeps the current one.
+    std::int16_t playerTurnColour = 0;
+    // What comes before the money of an opening bet on the label, and in the seat's voice.
+    std::string_view betWord = " Bet ";
+    std::string_view spokenBetWord = " Bet ";
+    // A call is said once its amount is shown, not before its chips fly.
+    bool callSaidAfterAmount = false;
 };
 
 }  // namespace ega::stud

@@ -194,7 +194,10 @@ bool EgaModule::chipBetEntry(int kind) {
         shownPot += value;
         block.seatMoney[0] -= value;
     }
+    return showBetAmount();
+}
 
+bool EgaModule::showBetAmount() {
     const int row = remarkPlaces[0][0], column = remarkPlaces[0][1];
     printAt(row, column, std::string(16, ' '));
     ChipLabel label = chipLabel(openingMode == 1, betAmount, static_cast<float>(toCall));

@@ -10,12 +10,12 @@
 #include "ega/stud/commentary.h"
 #include "ega/stud/decisions.h"
 #include "ega/stud/evaluation.h"
-#include "ega/stud/module.h"
+#include "ega/stud/five_card_module.h"
 #include "ega/stud/showdown_rules.h"
 
 namespace ega::stud {
 
-class Voskega : public EgaModule {
+class Voskega : public FiveCardModule {
   public:
     Voskega(platform::Machine& machine, ega::main::EgaSharedBlock& block);
     void run() override;
@@ -32,7 +32,6 @@ class Voskega : public EgaModule {
     void scoreHand();
     void scoreCurrentHand();
     HandState handState() const;
-    void showSeatCards();
 
     // --- dealer's commentary ---
     void commentOnCard(int seat);
@@ -45,27 +44,24 @@ class Voskega : public EgaModule {
     Decision decideOpening() override;
     Decision decideFacing() override;
     void sayRoundOverLine() override;
-    void checkWinByFold() override;
+    SeatRemark foldWinRemarkFor(int r) override;
     // The decisions' inputs from the betting state.
     DecisionInputs decisionInputs() const;
     // The acting seat's up cards and whole hand so far, for its own decision.
     void scoreOwnHand();
 
-    // --- showdown and end of hand ---
-    [[noreturn]] void showdown();
-    [[noreturn]] void awardPot();
-    [[noreturn]] void endOfHandBar();
+    // --- the showdown's hooks ---
+    void scoreAtShowdown() override;
+    SeatRemark showdownRemarkFor(const ShowdownFacts& facts, int r) override;
+    std::string deadMansHandLine() override;
 
     // --- hand state ---
-    std::array<SeatCards, 6> seatCards{};
-    std::array<SeatCards, 6> arrangedCards{};
     Scoring lastScoring;
 
     // --- deal ---
     std::int16_t nextCard = 0;
     std::array<std::int16_t, 5> dealtThisRound{};
     std::int16_t previousShowing = 0;
-    TieSearch ties;
 
     // --- commentary ---
     std::string dealtRank;
@@ -88,10 +84,6 @@ class Voskega : public EgaModule {
     std::int16_t ownSecond = 0;
     std::int16_t ownThird = 0;
     std::array<std::int16_t, 6> ownRanks{};
-
-    // --- showdown ---
-    std::int16_t showAllReplay = 0;
-    bool replayShown = false;
 };
 
 }  // namespace ega::stud
