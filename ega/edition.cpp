@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ega/draw/peldega.h"
 #include "ega/main/quilega.h"
 #include "ega/stud/voskega.h"
 
@@ -23,6 +24,7 @@ platform::Edition egaEdition() {
     e.programs = {
         {"QUILEGA", "QUILEGA", make<main::Quilega>},
         {"VOSKEGA", "voskega.ovl", make<stud::Voskega>},
+        {"PELDEGA", "peldega.ovl", make<draw::Peldega>},
     };
     e.makeBlock = [] { return std::make_unique<main::EgaSharedBlock>(); };
     return e;

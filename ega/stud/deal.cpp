@@ -112,21 +112,7 @@ void Voskega::run() {
 }
 
 void Voskega::startHand() {
-    nameText = "VOICE.EXE";
-    findSpeechProgram();
-    if (speechFound == 1) machine.speechControl(2);
-    if (block.soundOff == 1) speechOn = 0;
-    support::mousePresses(machine, leftPresses, rightPresses);
-    openCardFile();
-    // The deal's first remark would blank it before the player could read it.
-    if (!cardFileReport.empty()) {
-        lineText = cardFileReport;
-        warningMessage();
-        lineText.clear();
-    }
-    cardRecord = static_cast<std::int16_t>(block.deckColour == 0 ? 53 : 54);
-    readCardImage();
-    backBuffer = cardBuffer;
+    startModule();
     cardRound = 0;
     pairRemarkDone = 0;
     lastRankDealt.clear();

@@ -58,7 +58,7 @@ void EgaModule::checkWinByFold() {
     block.winnerSeat = winnerByFold;
     if (stoleBigPot(winnerByFold, block.pot, seatValue[0])) block.humanBluffed = 1;
     if (speechOn == 1 || rules.foldWinnerInPrint) {
-        colour(11);
+        if (rules.foldWinnerInPrint) colour(11);
         sayAsDealer(block.seatName[static_cast<std::size_t>(winnerByFold)] + " wins");
     }
     awardPot();

@@ -22,6 +22,24 @@ EgaModule::EgaModule(platform::Machine& m, ega::main::EgaSharedBlock& b, const M
       chance(m, support::ReseedSource::TickTimer),
       clockChance(m, support::ReseedSource::ClockSeconds) {}
 
+void EgaModule::startModule() {
+    nameText = "VOICE.EXE";
+    findSpeechProgram();
+    if (speechFound == 1) machine.speechControl(2);
+    if (block.soundOff == 1) speechOn = 0;
+    support::mousePresses(machine, leftPresses, rightPresses);
+    openCardFile();
+    // The deal's first remark would blank it before the player could read it.
+    if (!cardFileReport.empty()) {
+        lineText = cardFileReport;
+        warningMessage();
+        lineText.clear();
+    }
+    cardRecord = static_cast<std::int16_t>(block.deckColour == 0 ? 53 : 54);
+    readCardImage();
+    backBuffer = cardBuffer;
+}
+
 void EgaModule::readCardImage() {
     EgaProgram::readCardImage();
     if (rules.cardReadReport == CardReadReport::Silent || fileError == 0) return;

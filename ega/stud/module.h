@@ -109,6 +109,9 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // A first bet has opened the round: the acting seat made it.
     virtual void roundOpenedBy() {}
 
+    // Speech, the mouse's counts, the card file and the deck's back: every hand starts so.
+    void startModule();
+
     // --- table helpers ---
     void readCardImage() override;
     void sayLine() override;

@@ -5,7 +5,8 @@
 
 namespace ega::stud {
 
-// The first "A", "K", "Q", "J" and "9" of the line, in that order, each replaced once at most.
-std::string cardRankWord(std::string lineText);
+// The first "A", "K", "Q", "J" and, but for the draw's dealer, "9" of the line, in that order,
+// each replaced once at most.
+std::string cardRankWord(std::string lineText, bool niner = true);
 
 }  // namespace ega::stud

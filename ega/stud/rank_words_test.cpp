@@ -25,5 +25,9 @@ TEST(CardRankWord, TurnsTheFirstOfEachRankLetterIntoItsWord) {
         EXPECT_EQ(cardRankWord(c.line), c.spoken) << c.line;
 }
 
+TEST(CardRankWord, LeavesNinesAloneWithoutTheNiner) {
+    EXPECT_EQ(cardRankWord("Q J A 9 K", false), "Queen Jack Ace 9 King");
+}
+
 }  // namespace
 }  // namespace ega::stud
