@@ -12,6 +12,7 @@
 #include "platform/program_flow.h"
 #include "platform/speech.h"
 #include "tests/ega_edition.h"
+#include "tests/module_hand.h"
 #include "tests/scenario.h"
 
 namespace {
@@ -69,36 +70,10 @@ class StudHand : public Scenario {
     void SetUp() override {
         Scenario::SetUp();
         installProgramDirectory(QUIL_EGA_DIST);
-        // The $5 table after the antes, dealer at seat 2.
-        block = EgaSharedBlock{};
-        block.returnCode = 1;
-        block.seatName = {"Zuz", "Dorad", "Jos\x82", "Zare", "Raro"};
-        block.savedName = "Zuz";
-        block.dealerName = "Dadud Vovo";
-        block.seatStyle = {0, 2, 1, 0, 2};
-        block.seatMoney = {249, 249, 249, 249, 249};
-        block.seatHands = {1, 1, 1, 1, 1};
-        block.ante = 1;
-        block.smallBet = 2;
-        block.bigBet = 5;
-        block.tableLimit = 5;
-        block.startingStake = 250;
-        block.pot = 5;
-        block.humanTopBet = 10;
-        block.dealerSeat = 2;
-        block.winnerSeat = -1;
-        for (int n = 0; n < 52; ++n)
-            block.deck[static_cast<std::size_t>(n)] = ega::main::cardString(n);
+        block = module_hand::fiveDollarTable();
     }
 
-    // Puts these cards on top of the deck, in dealing order; the rest keep their places.
-    void stackDeck(const std::vector<std::string_view>& top) {
-        for (std::size_t i = 0; i < top.size(); ++i) {
-            std::string wanted = cardText(top[i]);
-            auto at = std::find(block.deck.begin(), block.deck.end(), wanted);
-            std::swap(block.deck[i], *at);
-        }
-    }
+    void stackDeck(const std::vector<std::string_view>& top) { module_hand::stackDeck(block, top); }
 
     // Plays the module over the block with the script; returns how it ended.
     std::string play(const std::string& script) {
@@ -245,14 +220,7 @@ TEST_F(StudHand, BettingSequencesBookEveryActionAndKeepTheMoney) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const auto& stakes = ega::main::tableStakes[static_cast<std::size_t>(c.table)];
-        block.ante = stakes.ante;
-        block.smallBet = stakes.smallBet;
-        block.bigBet = stakes.bigBet;
-        block.tableLimit = stakes.tableLimit;
-        block.startingStake = stakes.startingStake;
-        block.pot = 5.0f * stakes.ante;
-        block.seatMoney.fill(stakes.startingStake - stakes.ante);
+        module_hand::seatAtTable(block, c.table);
         if (c.money[0] != 0) block.seatMoney = c.money;
         block.humanTopBet = 30000;
         block.tutorialMode = 1;

@@ -134,19 +134,16 @@ void Peldega::startHand() {
 // --- the deal ---
 
 void Peldega::deal() {
+    DealOrder order = dealOrder(block.dealerSeat, block.seatFolded);
     for (cardRound = 0;; ++cardRound) {
-        dealtThisRound.fill(0);
         chance.reseed();
         auto round = static_cast<std::size_t>(cardRound);
-        int start = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
-        for (int k = 0; k < ega::main::SeatCount; ++k) {
-            int s = (start + k) % ega::main::SeatCount;
+        for (int i = 0; i < order.seatCount; ++i) {
+            int s = order.seats[static_cast<std::size_t>(i)];
             auto seat = static_cast<std::size_t>(s);
-            if (dealtThisRound[seat] == 1) break;
-            if (block.seatFolded[seat] == 1) continue;
+            nextCard = order.deckSlot[seat][round];
             seatCards[seat][round] = stud::Card(block.deck[static_cast<std::size_t>(nextCard)]);
             ++nextCard;
-            dealtThisRound[seat] = 1;
             chance.reseed();
             int dx = chance.random(50), dy = chance.random(3);
             putBack(pileOrigins[s][0] + pileSpread[s][0] * dx,

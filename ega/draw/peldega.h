@@ -52,7 +52,6 @@ class Peldega : public stud::FiveCardModule {
 
     // --- hand state ---
     std::int16_t nextCard = 0;
-    std::array<std::int16_t, 5> dealtThisRound{};
     // 0 before the first betting round, 1 through it and the draw, 2 in the second, 0 again
     // from the showdown.
     std::int16_t roundPhase = 0;

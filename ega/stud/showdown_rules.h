@@ -46,7 +46,7 @@ struct SeatRemark {
 };
 
 // The seats' money after `pot` is shared by the seats marked in `sharing`: each of them gets
-// an equal part and its new balance is cut to whole dollars toward zero.
+// an equal part and its new balance is cut down to whole dollars.
 std::array<float, 5> splitPot(std::array<float, 5> seatMoney, float pot,
                               const std::array<std::int16_t, 5>& sharing);
 

@@ -1,0 +1,435 @@
+// Hands of five-card draw through the module itself, over a block as the main program leaves it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "ega/draw/peldega.h"
+#include "ega/draw/seat_order.h"
+#include "platform/number_format.h"
+#include "tests/module_hand.h"
+#include "tests/scenario.h"
+
+namespace {
+
+using ega::main::EgaSharedBlock;
+using ega::stud::Card;
+using ega::stud::testing::cardText;
+
+// What a seat wants to put in: facing a bet, `toCall` is what it owes.
+using Judgement = std::function<float(int seat, std::int32_t toCall, bool facing)>;
+
+struct Booking {
+    int phase;  // 1 the first betting round, 2 the second
+    int seat;
+    float amount;
+    std::int32_t toCall;
+    float potBefore;
+    int raiseCount;
+};
+
+class DrawProbe : public ega::draw::Peldega {
+  public:
+    using Peldega::nextCard;
+    using Peldega::Peldega;
+    using Peldega::seatCards;
+
+    Judgement judge;
+    ega::stud::Decision decideOpening() override { return supplied(false); }
+    ega::stud::Decision decideFacing() override { return supplied(true); }
+    ega::stud::Decision supplied(bool facing) {
+        if (!judge) return facing ? Peldega::decideFacing() : Peldega::decideOpening();
+        ega::stud::Decision d;
+        d.betAmount = judge(actingSeat, toCall, facing);
+        return d;
+    }
+
+    std::vector<Booking> bookings;
+    std::vector<double> moneyAtBookings;
+    void traceBooking() override {
+        Peldega::traceBooking();
+        bookings.push_back({roundPhase, actingSeat, betAmount, toCall, block.pot - betAmount,
+                            raiseCount});
+        double sum = block.pot;
+        for (float m : block.seatMoney)
+            sum += m;
+        moneyAtBookings.push_back(sum);
+    }
+
+    // White pixels on the player's card area while the turn shows the cards, and once it is over.
+    std::vector<int> whiteDuringTurns, whiteAfterTurns;
+    void showPlayerCardsForTurn() override {
+        Peldega::showPlayerCardsForTurn();
+        whiteDuringTurns.push_back(whiteOnPlayersArea());
+    }
+    void hidePlayerCardsAfterTurn() override {
+        Peldega::hidePlayerCardsAfterTurn();
+        if (roundPhase > 0) whiteAfterTurns.push_back(whiteOnPlayersArea());
+    }
+    int whiteOnPlayersArea() const {
+        int white = 0;
+        for (int y = 230; y <= 310; ++y)
+            for (int x = 160; x <= 360; ++x)
+                white += screen.point(x, y) == 15 ? 1 : 0;
+        return white;
+    }
+};
+
+class DrawHand : public Scenario {
+  protected:
+    void SetUp() override {
+        Scenario::SetUp();
+        installProgramDirectory(QUIL_EGA_DIST);
+        block = module_hand::fiveDollarTable();
+    }
+
+    // Zadi plays seat 0: no seat waits for the mouse.
+    void demonstration() {
+        block.tutorialMode = 1;
+        block.practiceMode = 1;
+        block.seatName[0] = "Zadi";
+    }
+
+    // Stacks the deck so that each seat is dealt the cards written for it ("" for a seat out).
+    void dealHands(const std::array<std::string, 5>& hands) {
+        ega::draw::DealOrder order = ega::draw::dealOrder(block.dealerSeat, block.seatFolded);
+        std::vector<std::string_view> top(static_cast<std::size_t>(order.nextCard));
+        for (std::size_t s = 0; s < 5; ++s) {
+            std::string_view cards = hands[s];
+            for (std::size_t k = 0; k < 5 && order.deckSlot[s][k] >= 0; ++k)
+                top[static_cast<std::size_t>(order.deckSlot[s][k])] = cards.substr(3 * k, 2);
+        }
+        module_hand::stackDeck(block, top);
+    }
+
+    std::string play(const std::string& script) {
+        std::string ended = runProgram(script, speech, trace, [&](platform::Machine& machine) {
+            auto program = std::make_shared<DrawProbe>(machine, block);
+            program->judge = judge;
+            return program;
+        });
+        probe = static_cast<const DrawProbe*>(lastProgram.get());
+        return ended.substr(0, ended.find('\n'));
+    }
+
+    bool said(const std::string& words) const {
+        for (const auto& line : trace.lines())
+            if (line.rfind("say ", 0) == 0 && line.find(words) != std::string::npos) return true;
+        return false;
+    }
+
+    EgaSharedBlock block;
+    bool speech = false;
+    Judgement judge;
+    platform::Trace trace;
+    const DrawProbe* probe = nullptr;
+};
+
+TEST_F(DrawHand, DealsFiveCardsToEverySeatInFromTheSeatAfterTheDealer) {
+    block.seatFolded[1] = block.seatOut[1] = 1;
+    judge = [](int, std::int32_t, bool) { return 0.0f; };
+    // Dealer 2: seats 3, 4, 0, 2 each card round; seats 3 and 4 check before the player.
+    EXPECT_EQ(play("expect Your Bet, Zuz\nkey Esc\n"), "chain quilega");
+    ega::draw::DealOrder order = ega::draw::dealOrder(2, block.seatFolded);
+    for (std::size_t s : {2u, 3u, 4u})
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(probe->seatCards[s][k],
+                      Card(block.deck[static_cast<std::size_t>(order.deckSlot[s][k])]))
+                << s << " " << k;
+    // The player holds the same cards, put in order for the turn.
+    std::multiset<std::string> dealt, held;
+    for (std::size_t k = 0; k < 5; ++k) {
+        dealt.insert(block.deck[static_cast<std::size_t>(order.deckSlot[0][k])]);
+        held.insert(probe->seatCards[0][k].text());
+    }
+    EXPECT_EQ(held, dealt);
+    EXPECT_TRUE(probe->seatCards[1][0].empty());
+    EXPECT_EQ(probe->nextCard, 20);
+    ASSERT_EQ(probe->bookings.size(), 2u);
+    EXPECT_EQ(probe->bookings[0].seat, 3);
+    EXPECT_EQ(probe->bookings[1].seat, 4);
+}
+
+// The order of the bookings, "phase:seat" each, and the money that never changes in the hand.
+TEST_F(DrawHand, TheFirstRoundStartsAfterTheDealerAndTheSecondAtTheFirstBettor) {
+    struct Case {
+        const char* name;
+        int dealer;
+        std::array<std::int16_t, 5> out;
+        int bettor;  // bets 5 on opening; the others check or call; -1 nobody bets
+        const char* order;
+    };
+    const Case cases[] = {
+        {"dealer 4, all check", 4, {}, -1, "1:0 1:1 1:2 1:3 1:4 2:0 2:1 2:2 2:3 2:4"},
+        {"dealer 2, all check: the second round starts with the player",
+         2,
+         {},
+         -1,
+         "1:3 1:4 1:0 1:1 1:2 2:0 2:1 2:2 2:3 2:4"},
+        {"dealer 2, the player out: the second round starts with the next seat in",
+         2,
+         {1, 0, 0, 0, 0},
+         -1,
+         "1:3 1:4 1:1 1:2 2:1 2:2 2:3 2:4"},
+        {"dealer 2, seat 3 bets first and opens the second round",
+         2,
+         {},
+         3,
+         "1:3 1:4 1:0 1:1 1:2 2:3 2:4 2:0 2:1 2:2"},
+        {"dealer 0, seat 4 bets after checks",
+         0,
+         {},
+         4,
+         "1:1 1:2 1:3 1:4 1:0 1:1 1:2 1:3 2:4 2:0 2:1 2:2 2:3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        demonstration();
+        block.dealerSeat = static_cast<std::int16_t>(c.dealer);
+        block.seatOut = block.seatFolded = c.out;
+        judge = [&c](int seat, std::int32_t toCall, bool facing) {
+            if (facing) return static_cast<float>(toCall);
+            return seat == c.bettor ? 5.0f : 0.0f;
+        };
+        double before = block.pot;
+        for (float m : block.seatMoney)
+            before += m;
+        EXPECT_EQ(play(""), "chain jovaega.ovl");
+        EXPECT_EQ(block.returnCode, 6);
+        std::string order;
+        for (const Booking& b : probe->bookings)
+            order += (order.empty() ? "" : " ") + std::to_string(b.phase) + ":" +
+                     std::to_string(b.seat);
+        EXPECT_EQ(order, c.order);
+        for (double m : probe->moneyAtBookings)
+            EXPECT_EQ(m, before);
+        TearDown();
+    }
+}
+
+// Every seat, Zadi's seat 0 too, wants far more than it may put in.
+TEST_F(DrawHand, EverySeatsBetsAndRaisesStayWithinTheLimitsZadiAlike) {
+    struct Case {
+        const char* name;
+        int table;
+        std::array<float, 5> money;
+    };
+    const Case cases[] = {
+        {"$5 table", 0, {}},
+        {"$10 table", 1, {}},
+        {"pot limit", 2, {200000, 200000, 200000, 200000, 200000}},
+        {"Zadi on his marker", 0, {3, 249, 249, 249, 249}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        demonstration();
+        module_hand::seatAtTable(block, c.table);
+        if (c.money[0] != 0) block.seatMoney = c.money;
+        block.humanTopBet = 30000;
+        judge = [](int, std::int32_t toCall, bool facing) {
+            return facing ? static_cast<float>(toCall) + 100000.0f : 100000.0f;
+        };
+        EXPECT_EQ(play(""), "chain jovaega.ovl");
+        ASSERT_FALSE(probe->bookings.empty());
+        std::map<int, int> raisesByRound;
+        bool seatZeroRaised = false;
+        for (const Booking& b : probe->bookings) {
+            float raise = b.amount - static_cast<float>(b.toCall);
+            if (block.tableLimit == 5 || block.tableLimit == 10) {
+                EXPECT_LE(raise, block.tableLimit) << "seat " << b.seat;
+            } else {
+                EXPECT_LE(b.amount, b.potBefore) << "seat " << b.seat;
+            }
+            if (b.toCall > 0 && raise > 0) {
+                ++raisesByRound[b.phase];
+                seatZeroRaised = seatZeroRaised || b.seat == 0;
+            }
+            if (c.money[0] == 3 && b.seat == 0 && b.toCall > 0) {
+                EXPECT_EQ(b.amount, static_cast<float>(b.toCall));
+            }
+        }
+        for (auto [phase, raises] : raisesByRound)
+            EXPECT_EQ(raises, 3) << "round " << phase;
+        EXPECT_EQ(seatZeroRaised, c.money[0] != 3);
+        TearDown();
+    }
+}
+
+// Drags the rack's chip at the point into the pot.
+std::string throwChip(int x, int y) {
+    return "press left " + std::to_string(x) + " " + std::to_string(y) +
+           "\nmove 200 200\nmove 300 160\nrelease left 300 160\n";
+}
+constexpr const char* clickOk = "click left 127 300\nwait 100\n";
+
+std::vector<std::string> playerBookings(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::regex bet("(^|\n)(bet 0 [^\n]*|tone 100 0\\.3)");
+    for (std::sregex_iterator it(trace.begin(), trace.end(), bet), end; it != end; ++it)
+        lines.push_back((*it)[2].str());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+TEST_F(DrawHand, AtThePotLimitThePlayerOpensWithChipsUpToThePot) {
+    module_hand::seatAtTable(block, 2);
+    block.dealerSeat = 4;
+    judge = [](int, std::int32_t toCall, bool facing) {
+        return facing ? static_cast<float>(toCall) : 0.0f;
+    };
+    // The pot of antes is 50: one 50 chip is a bet, a second is refused.
+    std::string script = "expect Your Bet, Zuz\n" + throwChip(42, 260) + "expect Bet $50\n" +
+                         throwChip(42, 260) + clickOk + "expect Your Bet, Zuz\nkey Esc\n";
+    EXPECT_EQ(play(script), "chain quilega");
+    std::string all;
+    for (const auto& line : trace.lines())
+        all += line + "\n";
+    EXPECT_EQ(playerBookings(all), (std::vector<std::string>{"tone 100 0.3", "bet 0 50 100"}));
+}
+
+TEST_F(DrawHand, NoReminderOfWhatIsOwedInAnOpeningTurn) {
+    speech = true;
+    block.dealerSeat = 4;
+    // Long past the reminder's ten seconds.
+    EXPECT_EQ(play("expect OK\nwait 1500\nkey Esc\n"), "chain quilega");
+    EXPECT_TRUE(said("Your Bet, Zuz"));
+    EXPECT_FALSE(said("to you"));
+}
+
+TEST_F(DrawHand, ThePlayersCardsShowOnlyDuringThePlayersTurns) {
+    struct Case {
+        const char* name;
+        float money;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"two checks with OK", 249,
+         std::string("expect Your Bet, Zuz\n") + clickOk + "expect Your Bet, Zuz\n" + clickOk},
+        // Nothing to bet with: both turns are checks without a click.
+        {"no money", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        block.dealerSeat = 4;
+        block.seatMoney[0] = c.money;
+        judge = [](int, std::int32_t, bool) { return 0.0f; };
+        EXPECT_EQ(play(c.script + "expect OK\nkey o\n"), "chain quilega");
+        EXPECT_EQ(block.returnCode, 1);
+        ASSERT_EQ(probe->whiteDuringTurns.size(), 2u);
+        for (int white : probe->whiteDuringTurns)
+            EXPECT_GT(white, 1000);
+        EXPECT_EQ(probe->whiteAfterTurns, (std::vector<int>{0, 0}));
+        TearDown();
+    }
+}
+
+TEST_F(DrawHand, ThePlayerFoldsByDraggingTheCardsAsShown) {
+    judge = [](int seat, std::int32_t toCall, bool facing) {
+        if (facing) return static_cast<float>(toCall);
+        return seat == 3 ? 5.0f : 0.0f;
+    };
+    // Seat 3 bets, seat 4 calls; the drag starts on the right of the player's cards.
+    EXPECT_EQ(play("expect $5 to you, Zuz\nwait 50\npress left 340 280\nmove 200 250\n"
+                   "move 100 250\nrelease left 100 250\nexpect OK\nkey o\n"),
+              "chain quilega");
+    std::string all;
+    for (const auto& line : trace.lines())
+        all += line + "\n";
+    EXPECT_EQ(playerBookings(all), (std::vector<std::string>{"bet 0 0 15"}));
+}
+
+// Two pair of kings and sevens for seats 1 and 3; everybody checks, Zadi too.
+TEST_F(DrawHand, TheShowdownGoesByTheKickerAndSplitsEqualHands) {
+    struct Case {
+        const char* name;
+        std::string seat3;
+        std::array<float, 5> money;  // after the hand
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the nine kicker wins", "Kc Ks 7d 7c 9c", {249, 249, 249, 254, 249}, "Zare wins"},
+        {"equal hands share, seat 1 at -20 cut down to -18",
+         "Kc Ks 7d 7c 5c",
+         {249, -18, 249, 251, 249},
+         "Split pot between Dorad and Zare"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        demonstration();
+        block.seatMoney[1] = c.name[0] == 'e' ? -20.0f : 249.0f;
+        dealHands({"2c 3d 4h 6s 8s", "Kd Kh 7h 7s 5d", "2d 3c 4d 6c Qd", c.seat3,
+                   "2h 3h 4s 6h Qh"});
+        judge = [](int, std::int32_t, bool) { return 0.0f; };
+        std::string expected = std::string("expect ") + c.shown + "\n";
+        EXPECT_EQ(play(c.name[0] == 't' ? "" : expected), "chain jovaega.ovl");
+        EXPECT_EQ(block.seatMoney, c.money);
+        EXPECT_EQ(block.pot, 0);
+        TearDown();
+    }
+}
+
+TEST_F(DrawHand, AcesAndEightsAreTheDeadMansHandPrintedAndSpoken) {
+    for (bool speechOn : {false, true}) {
+        SCOPED_TRACE(speechOn ? "spoken" : "printed");
+        SetUp();
+        demonstration();
+        speech = speechOn;
+        dealHands({"2c 3d 4h 6s 9s", "Ad Ah 8h 8s 5d", "2d 3c 4d 6c Qd", "Kc Ks 7d 7c 5c",
+                   "2h 3h 4s 6h Qh"});
+        judge = [](int, std::int32_t, bool) { return 0.0f; };
+        EXPECT_EQ(play(speechOn ? "" : "expect A's and 8's - Dead man's hand\n"),
+                  "chain jovaega.ovl");
+        if (speechOn) {
+            EXPECT_TRUE(said("Aces and eights      dead man's hand"));
+        }
+        EXPECT_EQ(block.seatMoney[1], 254);
+        TearDown();
+    }
+}
+
+// The player sits this hand out, so it runs by itself to the end-of-hand bar.
+TEST_F(DrawHand, TheEndOfTheHandChainsAsTheKeyAndTheModeSay) {
+    struct Case {
+        const char* name;
+        int mode;  // 0 normal, 1 practice, 2 demonstration
+        const char* keys;
+        const char* chained;
+        int returnCode;
+        int changeDecks;
+    };
+    const Case cases[] = {
+        {"O", 0, "key o\n", "chain quilega", 1, 0},
+        {"D asks for new decks", 0, "key d\n", "chain quilega", 1, 1},
+        {"Q", 0, "key q\n", "chain quilega", 9, 0},
+        {"Esc", 0, "key Esc\n", "chain quilega", 9, 0},
+        {"S only in practice", 0, "key s\nwait 50\nkey o\n", "chain quilega", 1, 0},
+        {"S replays in practice", 1,
+         "key s\nexpect Cards arranged left to right as dealt\nkey o\n", "chain quilega", 1, 0},
+        {"Q in practice", 1, "key q\n", "chain quilega", 9, 0},
+        {"a demonstration goes back to the tutorial by itself", 2, "", "chain jovaega.ovl", 6,
+         0},
+        {"Esc in a demonstration's wait", 2, "", "chain jovaega.ovl", 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.mode == 1) block.practiceMode = 1;
+        if (c.mode == 2) demonstration();
+        if (c.mode != 2) block.seatFolded[0] = block.seatOut[0] = 1;
+        judge = [](int, std::int32_t, bool) { return 0.0f; };
+        std::string script = c.mode == 2 ? (c.name[0] == 'E' ? "wait 30\nkey Esc\n" : "")
+                                         : std::string("expect OK\n") + c.keys;
+        EXPECT_EQ(play(script), c.chained);
+        EXPECT_EQ(block.returnCode, c.returnCode);
+        EXPECT_EQ(block.changeDecks, c.changeDecks);
+        TearDown();
+    }
+}
+
+}  // namespace

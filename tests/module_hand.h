@@ -1,0 +1,61 @@
+// A hand of an EGA game module run over a shared block as the main program leaves it after the
+// antes: the table, the seats and the deck, and the deck stacked for a test.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ega/main/cards.h"
+#include "ega/main/shared_block.h"
+#include "ega/stud/test_cards.h"
+
+namespace module_hand {
+
+// The $5 table after the antes, dealer at seat 2, the deck in its unshuffled order.
+inline ega::main::EgaSharedBlock fiveDollarTable() {
+    ega::main::EgaSharedBlock block{};
+    block.returnCode = 1;
+    block.seatName = {"Zuz", "Dorad", "Jos\x82", "Zare", "Raro"};
+    block.savedName = "Zuz";
+    block.dealerName = "Dadud Vovo";
+    block.seatStyle = {0, 2, 1, 0, 2};
+    block.seatMoney = {249, 249, 249, 249, 249};
+    block.seatHands = {1, 1, 1, 1, 1};
+    block.ante = 1;
+    block.smallBet = 2;
+    block.bigBet = 5;
+    block.tableLimit = 5;
+    block.startingStake = 250;
+    block.pot = 5;
+    block.humanTopBet = 10;
+    block.dealerSeat = 2;
+    block.winnerSeat = -1;
+    for (int n = 0; n < 52; ++n)
+        block.deck[static_cast<std::size_t>(n)] = ega::main::cardString(n);
+    return block;
+}
+
+// The stakes of table 0, 1 or 2 with every seat's antes paid.
+inline void seatAtTable(ega::main::EgaSharedBlock& block, int table) {
+    const auto& stakes = ega::main::tableStakes[static_cast<std::size_t>(table)];
+    block.ante = stakes.ante;
+    block.smallBet = stakes.smallBet;
+    block.bigBet = stakes.bigBet;
+    block.tableLimit = stakes.tableLimit;
+    block.startingStake = stakes.startingStake;
+    block.pot = 5.0f * stakes.ante;
+    block.seatMoney.fill(stakes.startingStake - stakes.ante);
+}
+
+// Puts these cards on top of the deck, in dealing order; the rest keep their places.
+inline void stackDeck(ega::main::EgaSharedBlock& block, const std::vector<std::string_view>& top) {
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        std::string wanted = ega::stud::testing::cardText(top[i]);
+        auto at = std::find(block.deck.begin(), block.deck.end(), wanted);
+        std::swap(block.deck[i], *at);
+    }
+}
+
+}  // namespace module_hand
