@@ -9,6 +9,7 @@
 #include "ega/stud/module.h"
 #include "platform/number_format.h"
 #include "platform/program_flow.h"
+#include "tests/module_hand.h"
 #include "tests/scenario.h"
 
 namespace {
@@ -165,16 +166,8 @@ TEST_F(BettingRound, EveryPathRunsThroughTheHooksAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EgaSharedBlock block;
-        block.seatName = {"Zadi", "Dorad", "Jos\x82", "Zare", "Raro"};
-        block.dealerName = "Dadud Vovo";
-        block.ante = 1;
-        block.smallBet = 2;
-        block.bigBet = 5;
-        block.tableLimit = 5;
-        block.startingStake = 250;
-        block.pot = 5;
-        block.seatMoney.fill(249);
+        EgaSharedBlock block = module_hand::fiveDollarTable();
+        block.seatName[0] = "Zadi";
         if (c.money[0] != 0) block.seatMoney = c.money;
         block.humanTopBet = 30000;
         block.tutorialMode = 1;

@@ -1,6 +1,7 @@
 // Hands of five-card draw through the module itself, over a block as the main program leaves it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -9,6 +10,7 @@
 #include "ega/draw/peldega.h"
 #include "ega/draw/seat_order.h"
 #include "platform/number_format.h"
+#include "tests/ega_edition.h"
 #include "tests/module_hand.h"
 #include "tests/scenario.h"
 
@@ -259,21 +261,7 @@ TEST_F(DrawHand, EverySeatsBetsAndRaisesStayWithinTheLimitsZadiAlike) {
     }
 }
 
-// Drags the rack's chip at the point into the pot.
-std::string throwChip(int x, int y) {
-    return "press left " + std::to_string(x) + " " + std::to_string(y) +
-           "\nmove 200 200\nmove 300 160\nrelease left 300 160\n";
-}
 constexpr const char* clickOk = "click left 127 300\nwait 100\n";
-
-std::vector<std::string> playerBookings(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::regex bet("(^|\n)(bet 0 [^\n]*|tone 100 0\\.3)");
-    for (std::sregex_iterator it(trace.begin(), trace.end(), bet), end; it != end; ++it)
-        lines.push_back((*it)[2].str());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines;
-}
 
 TEST_F(DrawHand, AtThePotLimitThePlayerOpensWithChipsUpToThePot) {
     module_hand::seatAtTable(block, 2);
@@ -282,13 +270,13 @@ TEST_F(DrawHand, AtThePotLimitThePlayerOpensWithChipsUpToThePot) {
         return facing ? static_cast<float>(toCall) : 0.0f;
     };
     // The pot of antes is 50: one 50 chip is a bet, a second is refused.
-    std::string script = "expect Your Bet, Zuz\n" + throwChip(42, 260) + "expect Bet $50\n" +
-                         throwChip(42, 260) + clickOk + "expect Your Bet, Zuz\nkey Esc\n";
+    std::string script = "expect Your Bet, Zuz\n" + module_hand::throwChip(42, 260) + "expect Bet $50\n" +
+                         module_hand::throwChip(42, 260) + clickOk + "expect Your Bet, Zuz\nkey Esc\n";
     EXPECT_EQ(play(script), "chain quilega");
     std::string all;
     for (const auto& line : trace.lines())
         all += line + "\n";
-    EXPECT_EQ(playerBookings(all), (std::vector<std::string>{"tone 100 0.3", "bet 0 50 100"}));
+    EXPECT_EQ(module_hand::playerBookings(all), (std::vector<std::string>{"tone 100 0.3", "bet 0 50 100"}));
 }
 
 TEST_F(DrawHand, NoReminderOfWhatIsOwedInAnOpeningTurn) {
@@ -340,7 +328,7 @@ TEST_F(DrawHand, ThePlayerFoldsByDraggingTheCardsAsShown) {
     std::string all;
     for (const auto& line : trace.lines())
         all += line + "\n";
-    EXPECT_EQ(playerBookings(all), (std::vector<std::string>{"bet 0 0 15"}));
+    EXPECT_EQ(module_hand::playerBookings(all), (std::vector<std::string>{"bet 0 0 15"}));
 }
 
 // Two pair of kings and sevens for seats 1 and 3; everybody checks, Zadi too.
@@ -430,6 +418,31 @@ TEST_F(DrawHand, TheEndOfTheHandChainsAsTheKeyAndTheModeSay) {
         EXPECT_EQ(block.changeDecks, c.changeDecks);
         TearDown();
     }
+}
+
+// From the sign-in to the second hand, in an edition that plays five-card draw only.
+TEST_F(DrawHand, TheMainProgramChainsIntoTheDrawAndBackAfterTheHand) {
+    std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 2 \r\n";
+    std::string script =
+        "expect What was your name again?\ntype Zare\nkey Enter\nexpect QUILLBROOK\n"
+        "click left 230 200\nexpect TABLE SELECTION\nclick left 210 119\nclick left 240 175\n"
+        "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n"
+        "expect Your Bet, Zare\n" +
+        std::string(clickOk) + "expect Your Bet, Zare\n" + clickOk + "expect OK\nkey o\n" +
+        "expect Your Bet, Zare\n";
+    EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
+    std::string trace = file("trace");
+    EXPECT_TRUE(std::regex_search(trace, std::regex("(^|\n)chain peldega\\.ovl 1\n")));
+    auto back = trace.find("chain quilega 1\n");
+    ASSERT_NE(back, std::string::npos);
+    // The player checked in both rounds: all checked, the pot is the antes.
+    std::string hand = trace.substr(0, back);
+    std::regex check("\nbet 0 0 5\n");
+    EXPECT_EQ(std::distance(std::sregex_iterator(hand.begin(), hand.end(), check),
+                            std::sregex_iterator()),
+              2);
+    // The next hand is dealt by the draw again.
+    EXPECT_NE(trace.find("chain peldega.ovl 1\n", back), std::string::npos);
 }
 
 }  // namespace

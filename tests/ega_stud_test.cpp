@@ -290,37 +290,21 @@ constexpr const char* toTheFirstTurn =
     "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n"
     "expect $5 to you, Zare.\n";
 
-// Drags the rack's chip at the point into the pot.
-std::string throwChip(int x, int y) {
-    return "press left " + std::to_string(x) + " " + std::to_string(y) +
-           "\nmove 200 200\nmove 300 160\nrelease left 300 160\n";
-}
-
-std::vector<std::string> playerBookings(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::regex bet("(^|\n)(bet 0 [^\n]*|tone 100 0\\.3)");
-    for (std::sregex_iterator it(trace.begin(), trace.end(), bet), end; it != end; ++it)
-        lines.push_back((*it)[2].str());
-    // A refused chip beeps for as long as the button stays down on it.
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines;
-}
-
 TEST_F(StudHand, ThePlayerBetsRaisesAndCallsWithTheChipsAndIsRefusedOverTheLimit) {
     std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 1 \r\n";
     const std::string ok = "click left 127 300\nwait 100\n";
     std::string script = std::string(toTheFirstTurn) +
                          // A call of 5, a raise of 2, and a third chip past $10 refused.
-                         throwChip(74, 285) + "expect Call $5\n" + throwChip(42, 260) +
-                         "expect Raise $2\n" + throwChip(74, 285) + ok +
+                         module_hand::throwChip(74, 285) + "expect Call $5\n" + module_hand::throwChip(42, 260) +
+                         "expect Raise $2\n" + module_hand::throwChip(74, 285) + ok +
                          // Facing 2 in the next round: a call.
-                         "expect $2 to you, Zare.\n" + throwChip(42, 260) + "expect Call $2\n" +
+                         "expect $2 to you, Zare.\n" + module_hand::throwChip(42, 260) + "expect Call $2\n" +
                          ok +
                          // Everybody checks to the player twice: a check, then a bet of 5.
                          "expect Your J Bets, Zare\n" + ok + "expect Your K Bets, Zare\n" +
-                         throwChip(74, 285) + "expect Bet $5\n" + ok + "expect K High\n";
+                         module_hand::throwChip(74, 285) + "expect Bet $5\n" + ok + "expect K High\n";
     EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
-    EXPECT_EQ(playerBookings(file("trace")),
+    EXPECT_EQ(module_hand::playerBookings(file("trace")),
               (std::vector<std::string>{"tone 100 0.3", "bet 0 7 22", "bet 0 2 50", "bet 0 0 50",
                                         "bet 0 5 55"}));
 }
@@ -331,7 +315,7 @@ TEST_F(StudHand, ThePlayerFoldsByDraggingTheCardsOffTheTable) {
                          "press left 250 270\nmove 200 250\nmove 100 250\nrelease left 100 250\n"
                          "wait 50\n";
     EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
-    EXPECT_EQ(playerBookings(file("trace")), (std::vector<std::string>{"bet 0 0 15"}));
+    EXPECT_EQ(module_hand::playerBookings(file("trace")), (std::vector<std::string>{"bet 0 0 15"}));
 }
 
 TEST_F(StudHand, TheMainProgramChainsIntoTheModuleThatDealsTheHand) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,23 @@ inline void stackDeck(ega::main::EgaSharedBlock& block, const std::vector<std::s
         auto at = std::find(block.deck.begin(), block.deck.end(), wanted);
         std::swap(block.deck[i], *at);
     }
+}
+
+// Script lines that drag the rack's chip at the point into the pot.
+inline std::string throwChip(int x, int y) {
+    return "press left " + std::to_string(x) + " " + std::to_string(y) +
+           "\nmove 200 200\nmove 300 160\nrelease left 300 160\n";
+}
+
+// The player's bookings in a trace, and the tones of refused chips among them.
+inline std::vector<std::string> playerBookings(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::regex bet("(^|\n)(bet 0 [^\n]*|tone 100 0\\.3)");
+    for (std::sregex_iterator it(trace.begin(), trace.end(), bet), end; it != end; ++it)
+        lines.push_back((*it)[2].str());
+    // A refused chip beeps for as long as the button stays down on it.
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
 
 }  // namespace module_hand
