@@ -1,6 +1,7 @@
 // Hands of five-card draw through the module itself, over a block as the main program leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -52,8 +53,8 @@ class DrawProbe : public ega::draw::Peldega {
     std::vector<double> moneyAtBookings;
     void traceBooking() override {
         Peldega::traceBooking();
-        bookings.push_back({roundPhase, actingSeat, betAmount, toCall, block.pot - betAmount,
-                            raiseCount});
+        bookings.push_back(
+            {roundPhase, actingSeat, betAmount, toCall, block.pot - betAmount, raiseCount});
         double sum = block.pot;
         for (float m : block.seatMoney)
             sum += m;
@@ -94,8 +95,9 @@ class DrawHand : public Scenario {
         block.seatName[0] = "Zadi";
     }
 
-    // Stacks the deck so that each seat is dealt the cards written for it ("" for a seat out).
-    void dealHands(const std::array<std::string, 5>& hands) {
+    // Stacks the deck so that each seat is dealt the cards written for it ("" for a seat out),
+    // and the draw's new cards follow in the order they are dealt.
+    void dealHands(const std::array<std::string, 5>& hands, std::string_view drawn = {}) {
         ega::draw::DealOrder order = ega::draw::dealOrder(block.dealerSeat, block.seatFolded);
         std::vector<std::string_view> top(static_cast<std::size_t>(order.nextCard));
         for (std::size_t s = 0; s < 5; ++s) {
@@ -103,6 +105,8 @@ class DrawHand : public Scenario {
             for (std::size_t k = 0; k < 5 && order.deckSlot[s][k] >= 0; ++k)
                 top[static_cast<std::size_t>(order.deckSlot[s][k])] = cards.substr(3 * k, 2);
         }
+        for (std::size_t at = 0; at + 2 <= drawn.size(); at += 3)
+            top.push_back(drawn.substr(at, 2));
         module_hand::stackDeck(block, top);
     }
 
@@ -113,6 +117,8 @@ class DrawHand : public Scenario {
             return program;
         });
         probe = static_cast<const DrawProbe*>(lastProgram.get());
+        // A failed expect says what the screen showed.
+        if (ended.rfind("run end 4", 0) == 0) ADD_FAILURE() << ended;
         return ended.substr(0, ended.find('\n'));
     }
 
@@ -203,8 +209,8 @@ TEST_F(DrawHand, TheFirstRoundStartsAfterTheDealerAndTheSecondAtTheFirstBettor) 
         EXPECT_EQ(block.returnCode, 6);
         std::string order;
         for (const Booking& b : probe->bookings)
-            order += (order.empty() ? "" : " ") + std::to_string(b.phase) + ":" +
-                     std::to_string(b.seat);
+            order +=
+                (order.empty() ? "" : " ") + std::to_string(b.phase) + ":" + std::to_string(b.seat);
         EXPECT_EQ(order, c.order);
         for (double m : probe->moneyAtBookings)
             EXPECT_EQ(m, before);
@@ -262,6 +268,8 @@ TEST_F(DrawHand, EverySeatsBetsAndRaisesStayWithinTheLimitsZadiAlike) {
 }
 
 constexpr const char* clickOk = "click left 127 300\nwait 100\n";
+// The player keeps every card at the draw.
+constexpr const char* standPat = "expect Cards, Zuz?\nwait 100\nclick left 199 328\nwait 50\n";
 
 TEST_F(DrawHand, AtThePotLimitThePlayerOpensWithChipsUpToThePot) {
     module_hand::seatAtTable(block, 2);
@@ -270,13 +278,15 @@ TEST_F(DrawHand, AtThePotLimitThePlayerOpensWithChipsUpToThePot) {
         return facing ? static_cast<float>(toCall) : 0.0f;
     };
     // The pot of antes is 50: one 50 chip is a bet, a second is refused.
-    std::string script = "expect Your Bet, Zuz\n" + module_hand::throwChip(42, 260) + "expect Bet $50\n" +
-                         module_hand::throwChip(42, 260) + clickOk + "expect Your Bet, Zuz\nkey Esc\n";
+    std::string script = "expect Your Bet, Zuz\n" + module_hand::throwChip(42, 260) +
+                         "expect Bet $50\n" + module_hand::throwChip(42, 260) + clickOk + standPat +
+                         "expect Your Bet, Zuz\nkey Esc\n";
     EXPECT_EQ(play(script), "chain quilega");
     std::string all;
     for (const auto& line : trace.lines())
         all += line + "\n";
-    EXPECT_EQ(module_hand::playerBookings(all), (std::vector<std::string>{"tone 100 0.3", "bet 0 50 100"}));
+    EXPECT_EQ(module_hand::playerBookings(all),
+              (std::vector<std::string>{"tone 100 0.3", "bet 0 50 100"}));
 }
 
 TEST_F(DrawHand, NoReminderOfWhatIsOwedInAnOpeningTurn) {
@@ -296,9 +306,10 @@ TEST_F(DrawHand, ThePlayersCardsShowOnlyDuringThePlayersTurns) {
     };
     const Case cases[] = {
         {"two checks with OK", 249,
-         std::string("expect Your Bet, Zuz\n") + clickOk + "expect Your Bet, Zuz\n" + clickOk},
+         std::string("expect Your Bet, Zuz\n") + clickOk + standPat + "expect Your Bet, Zuz\n" +
+             clickOk},
         // Nothing to bet with: both turns are checks without a click.
-        {"no money", 0, ""},
+        {"no money", 0, standPat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,13 +347,19 @@ TEST_F(DrawHand, TheShowdownGoesByTheKickerAndSplitsEqualHands) {
     struct Case {
         const char* name;
         std::string seat3;
+        const char* drawn;
         std::array<float, 5> money;  // after the hand
         const char* shown;
     };
     const Case cases[] = {
-        {"the nine kicker wins", "Kc Ks 7d 7c 9c", {249, 249, 249, 254, 249}, "Zare wins"},
-        {"equal hands share, seat 1 at -20 cut down to -18",
+        {"the nine kicker wins",
          "Kc Ks 7d 7c 5c",
+         "9h Js Ts Jc 4c 5s 8d 9d Th",
+         {249, 249, 249, 254, 249},
+         "Zare wins"},
+        {"equal hands share, seat 1 at -20 cut down to -18",
+         "Kc Ks 7d 7c 9c",
+         "5h Js Ts Jc 4c 5s 8d 9d Th",
          {249, -18, 249, 251, 249},
          "Split pot between Dorad and Zare"},
     };
@@ -351,8 +368,9 @@ TEST_F(DrawHand, TheShowdownGoesByTheKickerAndSplitsEqualHands) {
         SetUp();
         demonstration();
         block.seatMoney[1] = c.name[0] == 'e' ? -20.0f : 249.0f;
-        dealHands({"2c 3d 4h 6s 8s", "Kd Kh 7h 7s 5d", "2d 3c 4d 6c Qd", c.seat3,
-                   "2h 3h 4s 6h Qh"});
+        // Two pair throw the odd card, the others three or one to a flush: seats 3, 4, 0, 1, 2.
+        dealHands({"2c 3d 4h 6s 8s", "Kd Kh 7h 7s 5d", "2d 3c 4d 6c Qd", c.seat3, "2h 3h 4s 6h Qh"},
+                  c.drawn);
         judge = [](int, std::int32_t, bool) { return 0.0f; };
         std::string expected = std::string("expect ") + c.shown + "\n";
         EXPECT_EQ(play(c.name[0] == 't' ? "" : expected), "chain jovaega.ovl");
@@ -369,7 +387,8 @@ TEST_F(DrawHand, AcesAndEightsAreTheDeadMansHandPrintedAndSpoken) {
         demonstration();
         speech = speechOn;
         dealHands({"2c 3d 4h 6s 9s", "Ad Ah 8h 8s 5d", "2d 3c 4d 6c Qd", "Kc Ks 7d 7c 5c",
-                   "2h 3h 4s 6h Qh"});
+                   "2h 3h 4s 6h Qh"},
+                  "5h Js Ts Jc 4c 5s 8d 9d Th");
         judge = [](int, std::int32_t, bool) { return 0.0f; };
         EXPECT_EQ(play(speechOn ? "" : "expect A's and 8's - Dead man's hand\n"),
                   "chain jovaega.ovl");
@@ -397,11 +416,10 @@ TEST_F(DrawHand, TheEndOfTheHandChainsAsTheKeyAndTheModeSay) {
         {"Q", 0, "key q\n", "chain quilega", 9, 0},
         {"Esc", 0, "key Esc\n", "chain quilega", 9, 0},
         {"S only in practice", 0, "key s\nwait 50\nkey o\n", "chain quilega", 1, 0},
-        {"S replays in practice", 1,
-         "key s\nexpect Cards arranged left to right as dealt\nkey o\n", "chain quilega", 1, 0},
+        {"S replays in practice", 1, "key s\nexpect Cards arranged left to right as dealt\nkey o\n",
+         "chain quilega", 1, 0},
         {"Q in practice", 1, "key q\n", "chain quilega", 9, 0},
-        {"a demonstration goes back to the tutorial by itself", 2, "", "chain jovaega.ovl", 6,
-         0},
+        {"a demonstration goes back to the tutorial by itself", 2, "", "chain jovaega.ovl", 6, 0},
         {"Esc in a demonstration's wait", 2, "", "chain jovaega.ovl", 6, 0},
     };
     for (const Case& c : cases) {
@@ -420,27 +438,100 @@ TEST_F(DrawHand, TheEndOfTheHandChainsAsTheKeyAndTheModeSay) {
     }
 }
 
-// From the sign-in to the second hand, in an edition that plays five-card draw only.
+// Dealer 2 and seat 2 out: the draw goes 3, 4, 0, 1, each seat taking what its hand wants.
+TEST_F(DrawHand, TheDealerAsksEachSeatInTurnAndEachAnswersForItsCards) {
+    demonstration();
+    speech = true;
+    block.seatFolded[2] = block.seatOut[2] = 1;
+    judge = [](int, std::int32_t, bool) { return 0.0f; };
+    dealHands({"Qd Qh 5c 8s 2h", "3c 6c 9c Jc Kc", "", "Kd Ks 7d 7s 4h", "8d 8h 8c 3s 4d"});
+    EXPECT_EQ(play(""), "chain jovaega.ovl");
+    std::vector<std::string> said;
+    for (const auto& line : trace.lines())
+        if (line.rfind("say ", 0) == 0) said.push_back(line);
+    auto first = [&](const std::string& words) {
+        for (std::size_t i = 0; i < said.size(); ++i)
+            if (said[i].find(words) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    // "Dadud Vovo" asks the computer seats with the question mark even aloud.
+    std::vector<int> asked = {first("Cards, Zare?"), first("Cards, Raro?"), first("Cards, Zadi"),
+                              first("Cards, doe rad?")};
+    for (int at : asked)
+        EXPECT_GE(at, 0);
+    EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end()));
+    auto answers = [&](int from, std::vector<std::string> words) {
+        const std::string& line = said[static_cast<std::size_t>(from + 1)];
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& w) { return line.find(w) != std::string::npos; });
+    };
+    ASSERT_LT(asked.back() + 1, static_cast<int>(said.size()));
+    EXPECT_TRUE(answers(asked[0], {"the lid", "Just a lid", "need one"}));           // two pair
+    EXPECT_TRUE(answers(asked[1], {"Take a pair", "Give me two", "Two, please"}));   // trips
+    EXPECT_TRUE(answers(asked[3], {"Playing these", "Stand pat!", "None for me"}));  // a flush
+    // Zadi throws the kickers to his queens, and says so.
+    int advice = first("Dis card 8");
+    ASSERT_GE(advice, 0);
+    EXPECT_EQ(said[static_cast<std::size_t>(advice)].rfind("say Zadi ", 0), 0u);
+    EXPECT_EQ(probe->nextCard, 20 + 1 + 2 + 3);
+}
+
+// The player in practice: Zadi marks the three kickers to the queens, the player changes them.
+TEST_F(DrawHand, ThePlayerMarksTheCardsToThrowWithTheMouse) {
+    struct Case {
+        const char* name;
+        const char* marking;  // after Zadi's marks
+        const char* held;     // the player's cards after the draw, in any order
+    };
+    const Case cases[] = {
+        {"Zadi's marks, one taken off", "press left 257 250\nwait 5\nrelease left 257 250\n",
+         "2h Qc Qd Qh Qs"},
+        {"a fourth card refused", "press left 29 250\nwait 5\nrelease left 29 250\n",
+         "Ac Qc Qd Qh Qs"},
+        {"Esc takes every mark off", "key Esc\n", "2h 5c 8s Qd Qh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        block.practiceMode = 1;
+        block.dealerSeat = 4;
+        judge = [](int, std::int32_t, bool) { return 0.0f; };
+        dealHands({"Qd Qh 5c 8s 2h", "3c 6c 9c Jc Kc", "2d 3d 4d 6d 9h", "Kd Ks 7d 7s 4h",
+                   "8d 8h 8c 3s 4d"},
+                  "Qs Qc Ac");
+        std::string script = std::string("expect Your Bet, Zuz\n") + clickOk +
+                             "expect Cards, Zuz?\nwait 100\nkey c\nexpect Discard 8\nwait 100\n" +
+                             c.marking + "click left 199 328\nexpect Your Bet, Zuz\nkey Esc\n";
+        EXPECT_EQ(play(script), "chain quilega");
+        std::vector<std::string> cards;
+        for (std::size_t k = 0; k < 5; ++k)
+            cards.push_back(ega::stud::testing::shortText(probe->seatCards[0][k]));
+        std::sort(cards.begin(), cards.end());
+        std::string held;
+        for (const auto& card : cards)
+            held += (held.empty() ? "" : " ") + card;
+        EXPECT_EQ(held, c.held);
+        TearDown();
+    }
+}
+
+// From the sign-in to the second hand, in an edition that plays five-card draw only: the seed's
+// first hand brings the player a bet, folded by dragging the cards away.
 TEST_F(DrawHand, TheMainProgramChainsIntoTheDrawAndBackAfterTheHand) {
     std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 2 \r\n";
     std::string script =
         "expect What was your name again?\ntype Zare\nkey Enter\nexpect QUILLBROOK\n"
         "click left 230 200\nexpect TABLE SELECTION\nclick left 210 119\nclick left 240 175\n"
         "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n"
-        "expect Your Bet, Zare\n" +
-        std::string(clickOk) + "expect Your Bet, Zare\n" + clickOk + "expect OK\nkey o\n" +
-        "expect Your Bet, Zare\n";
+        "expect to you, Zare\nwait 50\npress left 250 270\nmove 200 250\nmove 100 250\n"
+        "release left 100 250\nexpect OK\nkey o\nexpect to you, Zare\n";
     EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
     std::string trace = file("trace");
     EXPECT_TRUE(std::regex_search(trace, std::regex("(^|\n)chain peldega\\.ovl 1\n")));
     auto back = trace.find("chain quilega 1\n");
     ASSERT_NE(back, std::string::npos);
-    // The player checked in both rounds: all checked, the pot is the antes.
-    std::string hand = trace.substr(0, back);
-    std::regex check("\nbet 0 0 5\n");
-    EXPECT_EQ(std::distance(std::sregex_iterator(hand.begin(), hand.end(), check),
-                            std::sregex_iterator()),
-              2);
+    EXPECT_EQ(module_hand::playerBookings(trace.substr(0, back)),
+              (std::vector<std::string>{"bet 0 0 11"}));
     // The next hand is dealt by the draw again.
     EXPECT_NE(trace.find("chain peldega.ovl 1\n", back), std::string::npos);
 }

@@ -293,16 +293,16 @@ constexpr const char* toTheFirstTurn =
 TEST_F(StudHand, ThePlayerBetsRaisesAndCallsWithTheChipsAndIsRefusedOverTheLimit) {
     std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 1 \r\n";
     const std::string ok = "click left 127 300\nwait 100\n";
-    std::string script = std::string(toTheFirstTurn) +
-                         // A call of 5, a raise of 2, and a third chip past $10 refused.
-                         module_hand::throwChip(74, 285) + "expect Call $5\n" + module_hand::throwChip(42, 260) +
-                         "expect Raise $2\n" + module_hand::throwChip(74, 285) + ok +
-                         // Facing 2 in the next round: a call.
-                         "expect $2 to you, Zare.\n" + module_hand::throwChip(42, 260) + "expect Call $2\n" +
-                         ok +
-                         // Everybody checks to the player twice: a check, then a bet of 5.
-                         "expect Your J Bets, Zare\n" + ok + "expect Your K Bets, Zare\n" +
-                         module_hand::throwChip(74, 285) + "expect Bet $5\n" + ok + "expect K High\n";
+    std::string script =
+        std::string(toTheFirstTurn) +
+        // A call of 5, a raise of 2, and a third chip past $10 refused.
+        module_hand::throwChip(74, 285) + "expect Call $5\n" + module_hand::throwChip(42, 260) +
+        "expect Raise $2\n" + module_hand::throwChip(74, 285) + ok +
+        // Facing 2 in the next round: a call.
+        "expect $2 to you, Zare.\n" + module_hand::throwChip(42, 260) + "expect Call $2\n" + ok +
+        // Everybody checks to the player twice: a check, then a bet of 5.
+        "expect Your J Bets, Zare\n" + ok + "expect Your K Bets, Zare\n" +
+        module_hand::throwChip(74, 285) + "expect Bet $5\n" + ok + "expect K High\n";
     EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
     EXPECT_EQ(module_hand::playerBookings(file("trace")),
               (std::vector<std::string>{"tone 100 0.3", "bet 0 7 22", "bet 0 2 50", "bet 0 0 50",

@@ -1,7 +1,7 @@
 // Plays many whole hands headless, in virtual time, with seat 0 played by the computer's own
 // judgement as in the tutorial's demonstration hands, and checks every hand as it ends.
 //
-//   quil-soak --edition ega --game stud --hands N --seed S [--table 0|1|2] [--dir DIR]
+//   quil-soak --edition ega --game stud|draw --hands N --seed S [--table 0|1|2] [--dir DIR]
 //             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
@@ -16,7 +16,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "ega/draw/peldega.h"
 #include "ega/main/quilega.h"
 #include "ega/stud/voskega.h"
 #include "platform/clock.h"
@@ -28,7 +30,10 @@ namespace {
 using ega::main::EgaReturnCode;
 using ega::main::EgaSharedBlock;
 
+struct Game;
+
 struct Settings {
+    const Game* game = nullptr;
     long hands = 1000;
     std::uint64_t seed = 1;
     int table = 0;
@@ -47,13 +52,31 @@ struct HandRecord {
     float potBefore = 0;
     std::uint32_t startTick = 0;
     std::array<ega::stud::SeatCards, 6> seatCards{};
+    // The next deck slot once the hand was over.
     int cardsDealt = 0;
     std::string chainedTo;
+    // The first booking short of what the seat owed.
+    std::string shortBooking;
+};
+
+// What differs between the games: how the main program is asked for one, what its module
+// chains back with, how a seat's cards score at the showdown and how they came from the deck.
+struct Game {
+    std::string_view name;
+    std::int16_t selection;
+    EgaReturnCode observed;
+    std::string_view stem;
+    const char* file;
+    ega::stud::Scoring (*score)(const ega::stud::SeatCards& cards);
+    // The rule the hands' cards broke, or nothing.
+    std::optional<std::string> (*cardsBroken)(const HandRecord& r);
+    std::unique_ptr<platform::Program> (*module)(platform::Machine& m, EgaSharedBlock& b,
+                                                 HandRecord& record);
 };
 
 // Who should have won, worked out again from the cards: the seats that share the pot (one
 // seat when nobody ties, none when the hand was won by folding).
-std::vector<int> rightfulWinners(const EgaSharedBlock& b, const HandRecord& r) {
+std::vector<int> rightfulWinners(const Game& game, const EgaSharedBlock& b, const HandRecord& r) {
     int live = 0;
     for (auto f : b.seatFolded)
         live += f == 0;
@@ -63,9 +86,7 @@ std::vector<int> rightfulWinners(const EgaSharedBlock& b, const HandRecord& r) {
     std::array<ega::stud::SeatCards, 6> arranged{};
     for (std::size_t s = 0; s < 5; ++s) {
         if (b.seatFolded[s] == 1) continue;
-        ega::stud::HandState state;
-        state.cardRound = 4;
-        auto scoring = ega::stud::evaluateHand(r.seatCards[s], state);
+        auto scoring = game.score(r.seatCards[s]);
         values[s] = scoring.seatValue;
         arranged[s] = scoring.arrangedCards;
     }
@@ -83,58 +104,73 @@ double tableMoney(const EgaSharedBlock& b) {
     return sum;
 }
 
-class SoakStud : public ega::stud::Voskega {
+// Outside the module template: GCC 12 fails on resetting the record inside it.
+HandRecord handStart(const EgaSharedBlock& b, std::uint32_t tick) {
+    HandRecord r;
+    r.started = true;
+    r.moneyBefore = tableMoney(b);
+    r.deck = b.deck;
+    r.foldedBefore = b.seatFolded;
+    r.moneyBefore5 = b.seatMoney;
+    r.potBefore = b.pot;
+    r.startTick = tick;
+    return r;
+}
+
+template <class Module>
+class SoakModule : public Module {
   public:
-    SoakStud(platform::Machine& m, EgaSharedBlock& b, HandRecord& record)
-        : Voskega(m, b), record_(record) {}
+    SoakModule(platform::Machine& m, EgaSharedBlock& b, HandRecord& record)
+        : Module(m, b), record_(record) {}
 
     void run() override {
-        record_ = HandRecord{};
-        record_.started = true;
-        record_.moneyBefore = tableMoney(block);
-        record_.deck = block.deck;
-        record_.foldedBefore = block.seatFolded;
-        record_.moneyBefore5 = block.seatMoney;
-        record_.potBefore = block.pot;
-        record_.startTick = machine.biosTicks();
+        record_ = handStart(this->block, this->machine.biosTicks());
         try {
-            Voskega::run();
+            Module::run();
         } catch (const platform::ProgramChain& chain) {
             record_.ended = true;
             record_.chainedTo = chain.fileName;
-            record_.seatCards = seatCards;
-            record_.cardsDealt = nextCard;
+            record_.seatCards = this->seatCards;
+            record_.cardsDealt = this->nextCard;
             throw;
         }
+    }
+
+  protected:
+    void traceBooking() override {
+        Module::traceBooking();
+        if (!record_.shortBooking.empty() || this->betAmount <= 0 ||
+            this->betAmount >= static_cast<float>(this->toCall))
+            return;
+        char text[80];
+        std::snprintf(text, sizeof text, "seat %d put in %g of the %d it owed", this->actingSeat,
+                      static_cast<double>(this->betAmount), static_cast<int>(this->toCall));
+        record_.shortBooking = text;
     }
 
   private:
     HandRecord& record_;
 };
 
-// The first broken rule of the hand just played, or nothing.
-std::optional<std::string> brokenInvariant(const EgaSharedBlock& b, const HandRecord& r,
-                                           std::uint32_t endTick) {
-    if (!r.started || !r.ended) return "the hand never started or never chained back";
-    if (b.returnCode != static_cast<std::int16_t>(EgaReturnCode::StudObserved))
-        return "the module chained back with return code " + std::to_string(b.returnCode);
-    if (r.chainedTo != "jovaega.ovl") return "the module chained to " + r.chainedTo;
-    std::vector<int> winners = rightfulWinners(b, r);
-    if (!winners.empty() && b.winnerSeat != winners.front())
-        return "seat " + std::to_string(b.winnerSeat) + " was paid, but seat " +
-               std::to_string(winners.front()) + " had the best hand";
-    int sharing = winners.size() > 1 ? static_cast<int>(winners.size()) : 0;
-    double lost = r.moneyBefore - tableMoney(b);
-    // Only the odd dollars of a split pot may leave the table, fewer than the sharing seats.
-    if (lost < -0.001 || lost > std::max(0, sharing - 1) + 0.001) {
-        std::string seats;
-        for (std::size_t s = 0; s < 5; ++s)
-            seats += " " + std::to_string(static_cast<int>(r.moneyBefore5[s])) + "->" +
-                     std::to_string(static_cast<int>(b.seatMoney[s]));
-        return "money not conserved: " + std::to_string(-lost) + " appeared (pot " +
-               std::to_string(static_cast<int>(r.potBefore)) + ", seats" + seats + ")";
-    }
-    if (b.pot != 0) return "the pot was not paid out";
+template <class Module>
+std::unique_ptr<platform::Program> soakModule(platform::Machine& m, EgaSharedBlock& b,
+                                              HandRecord& record) {
+    return std::make_unique<SoakModule<Module>>(m, b, record);
+}
+
+ega::stud::Scoring studScore(const ega::stud::SeatCards& cards) {
+    ega::stud::HandState state;
+    state.cardRound = 4;
+    return ega::stud::evaluateHand(cards, state);
+}
+
+ega::stud::Scoring drawScore(const ega::stud::SeatCards& cards) {
+    return ega::draw::evaluateHand(cards, true);
+}
+
+// Stud deals from the top of the deck and takes nothing back: the hands hold exactly the
+// cards dealt.
+std::optional<std::string> studCardsBroken(const HandRecord& r) {
     std::set<std::string> dealt;
     int count = 0;
     for (std::size_t s = 0; s < 5; ++s) {
@@ -151,6 +187,70 @@ std::optional<std::string> brokenInvariant(const EgaSharedBlock& b, const HandRe
     for (int i = 0; i < r.cardsDealt; ++i)
         if (!dealt.count(r.deck[static_cast<std::size_t>(i)]))
             return "a card came from outside the top of the deck";
+    return std::nullopt;
+}
+
+// The draw's discards leave the hands, so the hands hold some of the slots taken, not all.
+std::optional<std::string> drawCardsBroken(const HandRecord& r) {
+    if (r.cardsDealt < 0 || r.cardsDealt > static_cast<int>(r.deck.size()))
+        return "the deal went past the deck";
+    std::set<std::string> taken(r.deck.begin(), r.deck.begin() + r.cardsDealt);
+    std::set<std::string> held;
+    for (std::size_t s = 0; s < 5; ++s) {
+        int count = 0;
+        for (std::size_t c = 0; c < 5; ++c) {
+            const auto& card = r.seatCards[s][c];
+            if (card.empty()) continue;
+            ++count;
+            if (!taken.count(card.text())) return "a card came from outside the deck slots taken";
+            if (!held.insert(card.text()).second) return "a card is in two hands";
+        }
+        if (r.foldedBefore[s] == 1 && count != 0) return "a seat out of the hand holds cards";
+        if (r.foldedBefore[s] != 1 && count != 5)
+            return "seat " + std::to_string(s) + " ended the hand with " + std::to_string(count) +
+                   " cards";
+    }
+    return std::nullopt;
+}
+
+constexpr Game games[] = {
+    {"stud", 1, EgaReturnCode::StudObserved, "VOSKEGA", "voskega.ovl", studScore, studCardsBroken,
+     soakModule<ega::stud::Voskega>},
+    {"draw", 2, EgaReturnCode::DrawObserved, "PELDEGA", "peldega.ovl", drawScore, drawCardsBroken,
+     soakModule<ega::draw::Peldega>},
+};
+
+const Game* gameNamed(std::string_view name) {
+    for (const Game& game : games)
+        if (game.name == name) return &game;
+    return nullptr;
+}
+
+// The first broken rule of the hand just played, or nothing.
+std::optional<std::string> brokenInvariant(const Game& game, const EgaSharedBlock& b,
+                                           const HandRecord& r, std::uint32_t endTick) {
+    if (!r.started || !r.ended) return "the hand never started or never chained back";
+    if (b.returnCode != static_cast<std::int16_t>(game.observed))
+        return "the module chained back with return code " + std::to_string(b.returnCode);
+    if (r.chainedTo != "jovaega.ovl") return "the module chained to " + r.chainedTo;
+    if (!r.shortBooking.empty()) return r.shortBooking;
+    std::vector<int> winners = rightfulWinners(game, b, r);
+    if (!winners.empty() && b.winnerSeat != winners.front())
+        return "seat " + std::to_string(b.winnerSeat) + " was paid, but seat " +
+               std::to_string(winners.front()) + " had the best hand";
+    int sharing = winners.size() > 1 ? static_cast<int>(winners.size()) : 0;
+    double lost = r.moneyBefore - tableMoney(b);
+    // Only the odd dollars of a split pot may leave the table, fewer than the sharing seats.
+    if (lost < -0.001 || lost > std::max(0, sharing - 1) + 0.001) {
+        std::string seats;
+        for (std::size_t s = 0; s < 5; ++s)
+            seats += " " + std::to_string(static_cast<int>(r.moneyBefore5[s])) + "->" +
+                     std::to_string(static_cast<int>(b.seatMoney[s]));
+        return "money not conserved: " + std::to_string(-lost) + " appeared (pot " +
+               std::to_string(static_cast<int>(r.potBefore)) + ", seats" + seats + ")";
+    }
+    if (b.pot != 0) return "the pot was not paid out";
+    if (auto broken = game.cardsBroken(r)) return broken;
     if (b.winnerSeat < 0 || b.winnerSeat > 4) return "no winner";
     if (b.seatFolded[static_cast<std::size_t>(b.winnerSeat)] == 1)
         return "the pot went to a seat that had folded";
@@ -177,7 +277,7 @@ class StandInTutorial : public platform::Program {
         if (played_ == 0 && !record_.started) {
             newTable();
         } else {
-            failure_ = brokenInvariant(block_, record_, machine_.biosTicks());
+            failure_ = brokenInvariant(*settings_.game, block_, record_, machine_.biosTicks());
             if (failure_) throw platform::ProgramEnd{};
             if (++played_ >= settings_.hands) throw platform::ProgramEnd{};
         }
@@ -186,7 +286,7 @@ class StandInTutorial : public platform::Program {
         block_.tutorialMode = 1;
         block_.seatMoney.fill(block_.startingStake);
         block_.seatName[0] = "Zadi";
-        block_.gameSelection = 1;
+        block_.gameSelection = settings_.game->selection;
         block_.returnCode = static_cast<std::int16_t>(EgaReturnCode::GameMenu);
         throw platform::ProgramChain{"quilega"};
     }
@@ -220,8 +320,8 @@ class StandInTutorial : public platform::Program {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: quil-soak --edition ega --game stud --hands N --seed S [--table 0|1|2] "
-                 "[--dir DIR] [--trace FILE]\n");
+                 "usage: quil-soak --edition ega --game stud|draw --hands N --seed S "
+                 "[--table 0|1|2] [--dir DIR] [--trace FILE]\n");
     return 2;
 }
 
@@ -229,7 +329,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     Settings settings;
-    std::string edition, game;
+    std::string edition;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -238,7 +338,7 @@ int main(int argc, char** argv) {
             if (a == "--edition")
                 edition = v;
             else if (a == "--game")
-                game = v;
+                settings.game = gameNamed(v);
             else if (a == "--hands")
                 settings.hands = std::stol(v);
             else if (a == "--seed")
@@ -255,7 +355,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (edition != "ega" || game != "stud" || settings.hands < 1 || settings.table < 0 ||
+    if (edition != "ega" || !settings.game || settings.hands < 1 || settings.table < 0 ||
         settings.table > 2)
         return usage();
 
@@ -267,7 +367,7 @@ int main(int argc, char** argv) {
         if (entry.path().extension() == ".IMG")
             std::filesystem::copy_file(entry.path(), work / entry.path().filename());
     }
-    for (const char* name : {"QUILEGA", "voskega.ovl", "jovaega.ovl"})
+    for (const char* name : {"QUILEGA", settings.game->file, "jovaega.ovl"})
         std::ofstream(work / name) << "";
 
     platform::MachineConfig config;
@@ -288,7 +388,7 @@ int main(int argc, char** argv) {
     platform::ProgramFactory factory =
         [&](std::string_view stem) -> std::unique_ptr<platform::Program> {
         if (stem == "QUILEGA") return std::make_unique<ega::main::Quilega>(machine, block);
-        if (stem == "VOSKEGA") return std::make_unique<SoakStud>(machine, block, record);
+        if (stem == settings.game->stem) return settings.game->module(machine, block, record);
         if (stem == "JOVAEGA")
             return std::make_unique<StandInTutorial>(machine, block, settings, record, played,
                                                      failure);

@@ -21,8 +21,6 @@ namespace {
 
 // Each seat's pile as dealt, and its card area, cleared once the cards are taken up.
 constexpr int pileOrigins[5][2] = {{200, 245}, {15, 115}, {217, 23}, {580, 115}, {570, 235}};
-constexpr int cardAreas[5][2] = {{160, 230}, {15, 110}, {215, 20}, {460, 110}, {430, 220}};
-constexpr int cardAreaSize[2] = {200, 80};
 // Which way a seat's pile spreads as the cards land on it.
 constexpr int pileSpread[5][2] = {{1, 1}, {1, 1}, {1, 1}, {-1, -1}, {-1, 1}};
 
@@ -49,6 +47,8 @@ constexpr ModuleRules drawRules{
     .shortfallTone = false,
     .bookingClearsSpeechLine = false,
     .foldWinnerInPrint = true,
+    .zadiWaits = {27, 18, 18},
+    .saysNiner = false,
 };
 
 constexpr TalkLine drawBetIntoChecks[] = {
@@ -165,12 +165,11 @@ void Peldega::deal() {
     // The players take up their cards: nobody's hand shows again before the showdown.
     for (int s = 1; s < ega::main::SeatCount; ++s) {
         if (block.seatOut[static_cast<std::size_t>(s)] != 0) continue;
-        screen.fillBox(cardAreas[s][0], cardAreas[s][1], cardAreas[s][0] + cardAreaSize[0],
-                       cardAreas[s][1] + cardAreaSize[1], 0);
+        clearCardArea(s);
         waitUnits = 8;
         pacedWait();
     }
-    hidePlayerCardsAfterTurn();
+    clearCardArea(0);
 }
 
 // --- the phases of the hand ---
@@ -182,6 +181,8 @@ Peldega::Step Peldega::nextDrawSeat() {
             roundPhase = 1;
             return startBettingRound();
         }
+        // The pot sign shows the pot as the first round left it, not as at the player's turn.
+        if (drawStarted == 0) shownPot = block.pot;
         drawStarted = 1;
         checkWinByFold();
         clearSeatRemarks();
@@ -216,14 +217,6 @@ Peldega::Step Peldega::afterBettingRound() {
     return Step::Showdown;
 }
 
-void Peldega::computerDraw() {
-    hasDrawn[static_cast<std::size_t>(actingSeat)] = 1;
-}
-
-void Peldega::playerDraw() {
-    hasDrawn[0] = 1;
-}
-
 // --- scoring ---
 
 void Peldega::evaluateHand() {
@@ -247,19 +240,40 @@ void Peldega::scoreForFacing() {
     scoreForOpening();
 }
 
-// TODO(later): the draw's own judgement; until then a computer seat checks, and calls a bet.
+DrawDecisionInputs Peldega::decisionInputs() const {
+    auto me = static_cast<std::size_t>(actingSeat);
+    DrawDecisionInputs in;
+    in.actingSeat = actingSeat;
+    in.ownValue = ownValue;
+    in.straightFlag = straightFlag;
+    in.flushFlag = flushFlag;
+    in.drawStarted = drawStarted == 1;
+    in.toCall = toCall;
+    in.raiseCount = raiseCount;
+    in.openerSeat = openerSeat;
+    in.closingSeat = closingSeat;
+    in.lastRaiser = lastRaiser;
+    in.previousBet = betAmount;
+    in.standPatSeen = standPatSeen;
+    in.bluffPatSeat = bluffPatSeat;
+    in.seatStyle = static_cast<stud::PlayingStyle>(block.seatStyle[me]);
+    in.seatMoney = block.seatMoney[me];
+    in.smallBet = block.smallBet;
+    in.bigBet = block.bigBet;
+    in.pot = block.pot;
+    in.peekSeat = block.peekSeat;
+    in.humanBluffed = block.humanBluffed;
+    in.humanFolded = block.seatFolded[0];
+    in.humanCards = seatCards[0];
+    return in;
+}
+
 Decision Peldega::decideOpening() {
-    Decision d;
-    d.betAmount = 0;
-    d.laidBack = laidBack;
-    return d;
+    return openingDecision(decisionInputs(), chance);
 }
 
 Decision Peldega::decideFacing() {
-    Decision d;
-    d.betAmount = static_cast<float>(toCall);
-    d.laidBack = laidBack;
-    return d;
+    return facingBetDecision(decisionInputs(), chance);
 }
 
 // --- the player's cards during the turns ---
@@ -281,8 +295,13 @@ void Peldega::showPlayerCardsForTurn() {
 }
 
 void Peldega::hidePlayerCardsAfterTurn() {
-    screen.fillBox(cardAreas[0][0], cardAreas[0][1], cardAreas[0][0] + cardAreaSize[0],
-                   cardAreas[0][1] + cardAreaSize[1], 0);
+    clearCardArea(0);
+}
+
+void Peldega::clearCardArea(int seat) {
+    const int* area = layout.foldAreas[seat];
+    const int* size = layout.foldAreaSizes[seat];
+    screen.fillBox(area[0], area[1], area[0] + size[0], area[1] + size[1], 0);
 }
 
 void Peldega::roundOpenedBy() {

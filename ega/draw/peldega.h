@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ega/draw/decisions.h"
+#include "ega/draw/draw_phase.h"
 #include "ega/draw/evaluation.h"
 #include "ega/stud/five_card_module.h"
 
@@ -27,12 +29,28 @@ class Peldega : public stud::FiveCardModule {
     Step startBettingRound();
     // A betting round is over: the draw after the first, the showdown after the second.
     Step afterBettingRound();
-    // TODO(later): the discards and the new cards; until then every seat stands pat.
+    // A seat's cards taken off the table: its card area, where a fold clears, cleared.
+    void clearCardArea(int seat);
+
+    // --- the draw ---
+    // The seat's discards by the computer's judgement: the kept cards and how many to throw.
+    void chooseDiscardsFor(int seat);
     void computerDraw();
+    // The acting seat's answer, the backs dealt to it, and its new cards into the thrown places.
+    void replaceCards();
+    void click();
     void playerDraw();
+    void showDrawCards();
+    void waitDrawInput();
+    enum class DrawInput { More, Done, AdviceGiven };
+    DrawInput handleDrawInput();
+    void finishPlayerDraw();
+    // Zadi marks the cards he would throw; the player may change them before OK.
+    void zadiDrawAdvice();
 
     // --- scoring: results into the hand state of `evalSeat` ---
     void evaluateHand();
+    DrawDecisionInputs decisionInputs() const;
 
     // --- the betting round's hooks ---
     void scoreForOpening() override;
@@ -60,6 +78,14 @@ class Peldega : public stud::FiveCardModule {
     std::array<std::int16_t, 5> drawCount{};
     // The seat that made the first round's first bet, which opens the second; 0 when none did.
     std::int16_t secondRoundOpener = 0;
+    // Some seat took no cards; which one did so with nothing, to bluff.
+    std::int16_t standPatSeen = 0;
+    std::int16_t bluffPatSeat = 0;
+    // The player's marks on the cards to throw.
+    DiscardMarks marks;
+    std::string discardText;
+    std::int16_t zadiChose = 0;
+    platform::ScreenImage chipBoxesBehind;
 };
 
 }  // namespace ega::draw

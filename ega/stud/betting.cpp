@@ -325,13 +325,15 @@ void EgaModule::zadiAdvice() {
     } else {
         computerFacingBet();
     }
-    auto lines = zadiAdviceLines(turnKind, seatLabel[0], decisionReason, betAmount, toCall,
-                                 speechOn, [this](float amount) {
-                                     moneyAmount = amount;
-                                     moneyText();
-                                     return moneyString;
-                                 });
-    static constexpr std::int16_t waits[3] = {27, 36, 18};
+    auto lines = zadiAdviceLines(
+        turnKind, seatLabel[0], decisionReason, betAmount, toCall, speechOn,
+        [this](float amount) {
+            moneyAmount = amount;
+            moneyText();
+            return moneyString;
+        },
+        rules.saysNiner);
+    const auto& waits = rules.zadiWaits;
     for (std::size_t i = 0; i < 3; ++i) {
         colour(14);
         nameText = std::string(zadiSpeaker);

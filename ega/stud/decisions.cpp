@@ -357,7 +357,8 @@ std::array<std::string, 3> zadiAdviceLines(int turnKind, std::string_view seatLa
                                            const std::optional<std::string>& reason,
                                            float betAmount, std::int32_t toCall,
                                            std::int16_t speechOn,
-                                           const std::function<std::string(float)>& moneyText) {
+                                           const std::function<std::string(float)>& moneyText,
+                                           bool niner) {
     std::string advice;
     if (turnKind == 1) {
         advice = betAmount == 0 ? "Check" : "Bet " + moneyText(betAmount);
@@ -369,7 +370,7 @@ std::array<std::string, 3> zadiAdviceLines(int turnKind, std::string_view seatLa
         advice = "Raise " + moneyText(betAmount - toCall);
     }
     std::string hand{seatLabel};
-    if (speechOn == 1) hand = cardRankWord(hand);
+    if (speechOn == 1) hand = cardRankWord(hand, niner);
     return {hand, reason.value_or(""), advice};
 }
 

@@ -103,6 +103,7 @@ std::array<std::string, 3> zadiAdviceLines(int turnKind, std::string_view seatLa
                                            const std::optional<std::string>& reason,
                                            float betAmount, std::int32_t toCall,
                                            std::int16_t speechOn,
-                                           const std::function<std::string(float)>& moneyText);
+                                           const std::function<std::string(float)>& moneyText,
+                                           bool niner = true);
 
 }  // namespace ega::stud

@@ -65,6 +65,10 @@ struct ModuleRules {
     bool bookingClearsSpeechLine = true;
     // Whether the winner by fold is named with speech off too, on the speech line.
     bool foldWinnerInPrint = false;
+    // The waits after Zadi's three lines of advice: the hand, the reason, the advice.
+    std::array<std::int16_t, 3> zadiWaits = {27, 36, 18};
+    // Whether a spoken 9 is "Niner".
+    bool saysNiner = true;
 };
 
 class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {
