@@ -476,6 +476,40 @@ TEST_F(DrawHand, TheDealerAsksEachSeatInTurnAndEachAnswersForItsCards) {
     EXPECT_EQ(probe->nextCard, 20 + 1 + 2 + 3);
 }
 
+// The player opens for 2 and four seats call: the pot sign in the draw counts their calls too.
+TEST_F(DrawHand, ThePotSignDuringTheDrawShowsThePotAsTheRoundLeftIt) {
+    block.dealerSeat = 4;
+    judge = [](int, std::int32_t toCall, bool facing) {
+        return facing ? static_cast<float>(toCall) : 0.0f;
+    };
+    std::string script = "expect Your Bet, Zuz\n" + module_hand::throwChip(42, 260) + clickOk +
+                         "expect Cards, Zuz?\nwait 100\npress left 300 150\nwait 5\n";
+    EXPECT_EQ(play(script), "run end 3");
+    ASSERT_GE(screen.size(), 9u);
+    EXPECT_NE(screen[8].find("$15"), std::string::npos) << screen[8];
+}
+
+// With speech the player is asked without the question mark, and Zadi's advice is spoken.
+TEST_F(DrawHand, ThePlayerIsAskedForCardsAloudAndZadisAdviceIsSpoken) {
+    speech = true;
+    block.practiceMode = 1;
+    block.dealerSeat = 4;
+    judge = [](int, std::int32_t, bool) { return 0.0f; };
+    dealHands(
+        {"Qd Qh 5c 8s 2h", "3c 6c 9c Jc Kc", "2d 3d 4d 6d 9h", "Kd Ks 7d 7s 4h", "8d 8h 8c 3s 4d"});
+    EXPECT_EQ(play("expect OK\nwait 50\nclick left 127 300\nwait 400\nkey c\nwait 200\nkey q\n"),
+              "chain quilega");
+    EXPECT_EQ(block.returnCode, 9);
+    bool asked = false, advised = false;
+    for (const auto& line : trace.lines()) {
+        asked = asked || (line.rfind("say Dadud ", 0) == 0 && line.ends_with("Cards, Zuz"));
+        advised = advised ||
+                  (line.rfind("say Zadi ", 0) == 0 && line.find("Dis card 8") != std::string::npos);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(advised);
+}
+
 // The player in practice: Zadi marks the three kickers to the queens, the player changes them.
 TEST_F(DrawHand, ThePlayerMarksTheCardsToThrowWithTheMouse) {
     struct Case {
