@@ -7,53 +7,24 @@
 namespace ega::draw {
 namespace {
 
+using stud::Judgement;
 using support::Chance;
 
-struct Draws {
-    int coin = 0;
-    int bluffDraw = 0;
-};
-
-// Looser seats draw from a smaller range, so they meet the bluff values more often.
-Draws drawFor(PlayingStyle style, Chance& chance) {
-    chance.reseed();
-    Draws d;
-    d.coin = chance.random(2);
-    d.bluffDraw = chance.random(style == PlayingStyle::Tight    ? 15
-                                : style == PlayingStyle::Medium ? 10
-                                                                : 5);
-    return d;
-}
-
 // One betting decision in the making: the inputs under short names, and the result so far.
-struct Judge {
+struct Judge : Judgement {
     const DrawDecisionInputs& in;
-    Draws d;
     int V;
     float sb, bb, call, pot;
-    Decision out;
 
     Judge(const DrawDecisionInputs& inputs, Chance& chance)
-        : in(inputs),
-          d(drawFor(inputs.seatStyle, chance)),
+        : Judgement(inputs.seatStyle, chance),
+          in(inputs),
           V(inputs.ownValue),
           sb(inputs.smallBet),
           bb(inputs.bigBet),
           call(static_cast<float>(inputs.toCall)),
           pot(inputs.pot) {}
 
-    Decision decide(float amount, std::string reason) {
-        out.betAmount = amount;
-        out.reason = std::move(reason);
-        return out;
-    }
-    Decision decideSilently(float amount) {
-        out.betAmount = amount;
-        return out;
-    }
-
-    bool coin() const { return d.coin == 1; }
-    bool bluff(int value) const { return d.bluffDraw == value; }
     bool computerSeat() const { return in.actingSeat >= 1 && in.actingSeat <= 4; }
     // Seat 0 is never marked, so Zadi never plays a pat bluff.
     bool patBluffer() const { return in.bluffPatSeat == in.actingSeat && in.actingSeat != 0; }

@@ -9,30 +9,14 @@
 #include <vector>
 
 #include "ega/stud/test_cards.h"
+#include "ega/stud/test_decisions.h"
 
 namespace ega::draw {
 namespace {
 
 using stud::testing::seat;
 
-// Hands out the scripted draws and records what was asked for, a reseed as -1.
-class ScriptedChance : public support::Chance {
-  public:
-    explicit ScriptedChance(std::deque<int> draws) : draws_(std::move(draws)) {}
-    void reseed() override { asked_.push_back(-1); }
-    int random(int n) override {
-        asked_.push_back(n);
-        if (draws_.empty()) return 0;
-        int v = draws_.front();
-        draws_.pop_front();
-        return v;
-    }
-    const std::vector<int>& asked() const { return asked_; }
-
-  private:
-    std::deque<int> draws_;
-    std::vector<int> asked_;
-};
+using stud::testing::ScriptedChance;
 
 // The suit glyphs of a line written back as d, c, h, s, and the other way for "Kd"-like words.
 std::string letters(std::string text) {
@@ -169,29 +153,13 @@ void change(DrawDecisionInputs& s, std::string_view changes) {
         {"humanBluffed", &DrawDecisionInputs::humanBluffed},
         {"humanFolded", &DrawDecisionInputs::humanFolded},
     };
-    std::istringstream in{std::string(changes)};
-    std::string item;
-    while (in >> item) {
-        std::size_t eq = item.find('=');
-        std::string key = item.substr(0, eq);
-        std::string value = item.substr(eq + 1);
-        if (key == "seatStyle") {
-            s.seatStyle = value == "T"   ? PlayingStyle::Tight
-                          : value == "L" ? PlayingStyle::Loose
-                                         : PlayingStyle::Medium;
-        } else if (key == "toCall") {
-            s.toCall = std::stoi(value);
-        } else if (key == "previousBet") {
+    stud::testing::applyChanges(
+        s, changes, fields,
+        [](DrawDecisionInputs& s, const std::string& key, const std::string& value) {
+            if (key != "previousBet") return false;
             s.previousBet = std::stof(value);
-        } else if (key == "seatMoney") {
-            s.seatMoney = std::stof(value);
-        } else {
-            auto f = std::find_if(std::begin(fields), std::end(fields),
-                                  [&](const auto& entry) { return entry.first == key; });
-            ASSERT_NE(f, std::end(fields)) << key;
-            s.*(f->second) = static_cast<std::int16_t>(std::stoi(value));
-        }
-    }
+            return true;
+        });
 }
 
 struct Case {
@@ -204,19 +172,8 @@ struct Case {
 };
 
 void expectCases(const std::vector<Case>& cases, bool facing) {
-    for (const Case& c : cases) {
-        DrawDecisionInputs in = table(c.drawStarted, facing);
-        change(in, c.changes);
-        ScriptedChance chance({c.coin, c.bluff});
-        Decision d = facing ? facingBetDecision(in, chance) : openingDecision(in, chance);
-        EXPECT_FLOAT_EQ(d.betAmount, c.amount) << c.rule;
-        if (c.reason == nullptr) {
-            EXPECT_FALSE(d.reason.has_value()) << c.rule << ": " << d.reason.value_or("");
-        } else {
-            EXPECT_EQ(d.reason.value_or("<none>"), c.reason) << c.rule;
-        }
-        EXPECT_EQ(d.peekFlag, 0) << c.rule;
-    }
+    stud::testing::expectDecisions(
+        cases, facing, [](const Case& c, bool f) { return table(c.drawStarted, f); }, change);
 }
 
 TEST(DrawDecisionDraws, ReseedThenCoinThenBluffDrawSizedByStyle) {

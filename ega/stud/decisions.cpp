@@ -7,34 +7,16 @@ namespace {
 
 using support::Chance;
 
-struct Draws {
-    int coin = 0;
-    int bluffDraw = 0;
-};
-
-// Looser seats draw from a smaller range, so they meet the bluff values more often.
-Draws drawFor(PlayingStyle style, Chance& chance) {
-    chance.reseed();
-    Draws d;
-    d.coin = chance.random(2);
-    d.bluffDraw = chance.random(style == PlayingStyle::Tight    ? 15
-                                : style == PlayingStyle::Medium ? 10
-                                                                : 5);
-    return d;
-}
-
 // One decision in the making: the inputs under short names, and the result so far.
-struct Judge {
+struct Judge : Judgement {
     const DecisionInputs& in;
-    Draws d;
     int V, S, B;
     float sb, bb, call, pot, P;
     bool tight, medium, loose;
-    Decision out;
 
     Judge(const DecisionInputs& inputs, Chance& chance)
-        : in(inputs),
-          d(drawFor(inputs.seatStyle, chance)),
+        : Judgement(inputs.seatStyle, chance),
+          in(inputs),
           V(inputs.ownValue),
           S(inputs.ownShowing),
           B(inputs.bestShowing),
@@ -50,18 +32,6 @@ struct Judge {
         out.laidBack = inputs.laidBack;
     }
 
-    Decision decide(float amount, std::string reason) {
-        out.betAmount = amount;
-        out.reason = std::move(reason);
-        return out;
-    }
-    Decision decideSilently(float amount) {
-        out.betAmount = amount;
-        return out;
-    }
-
-    bool coin() const { return d.coin == 1; }
-    bool bluff(int value) const { return d.bluffDraw == value; }
     bool otherRaiser() const { return in.lastRaiser != -1 && in.lastRaiser != in.actingSeat; }
     bool ownFlag() const { return in.ownStraightFlag == 1 || in.ownFlushFlag == 1; }
     bool showFlag() const { return in.showStraightFlag == 1 || in.showFlushFlag == 1; }
@@ -309,6 +279,16 @@ Decision facingRound4(Judge& j) {
 }
 
 }  // namespace
+
+JudgementDraws drawJudgement(PlayingStyle style, Chance& chance) {
+    chance.reseed();
+    JudgementDraws d;
+    d.coin = chance.random(2);
+    d.bluffDraw = chance.random(style == PlayingStyle::Tight    ? 15
+                                : style == PlayingStyle::Medium ? 10
+                                                                : 5);
+    return d;
+}
 
 Decision openingDecision(const DecisionInputs& inputs, Chance& chance) {
     Judge j(inputs, chance);

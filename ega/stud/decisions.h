@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ega/stud/evaluation.h"
 #include "ega/stud/playing_style.h"
@@ -87,6 +88,34 @@ struct Decision {
     std::int16_t peekFlag = 0;
     std::int16_t humanValue = 0;
     std::string humanLabel;
+};
+
+// The draws every betting decision of the computer makes first, after a reseed: a coin, and a
+// bluff draw whose range narrows the looser the seat plays, so it meets the bluff values more
+// often.
+struct JudgementDraws {
+    int coin = 0;
+    int bluffDraw = 0;
+};
+JudgementDraws drawJudgement(PlayingStyle style, support::Chance& chance);
+
+// A decision in the making: its draws, made first, and the result so far.
+struct Judgement {
+    JudgementDraws d;
+    Decision out;
+
+    Judgement(PlayingStyle style, support::Chance& chance) : d(drawJudgement(style, chance)) {}
+    Decision decide(float amount, std::string reason) {
+        out.betAmount = amount;
+        out.reason = std::move(reason);
+        return out;
+    }
+    Decision decideSilently(float amount) {
+        out.betAmount = amount;
+        return out;
+    }
+    bool coin() const { return d.coin == 1; }
+    bool bluff(int value) const { return d.bluffDraw == value; }
 };
 
 // Nobody has bet in the round yet.

@@ -8,29 +8,12 @@
 #include <vector>
 
 #include "ega/stud/test_cards.h"
+#include "ega/stud/test_decisions.h"
 
 namespace ega::stud {
 namespace {
 
-// Hands out the scripted draws and records what was asked for.
-class ScriptedChance : public support::Chance {
-  public:
-    explicit ScriptedChance(std::deque<int> draws) : draws_(std::move(draws)) {}
-    void reseed() override { asked_.push_back(-1); }
-    int random(int n) override {
-        asked_.push_back(n);
-        if (draws_.empty()) return 0;
-        int v = draws_.front();
-        draws_.pop_front();
-        return v;
-    }
-    const std::vector<int>& asked() const { return asked_; }
-
-  private:
-    std::deque<int> draws_;
-    std::vector<int> asked_;
-};
-
+using testing::ScriptedChance;
 using testing::seat;
 
 // The $10 table, seat 2 to act, with amounts that tell every formula apart:
@@ -90,37 +73,23 @@ void change(DecisionInputs& s, std::string_view changes) {
         {"humanBluffed", &DecisionInputs::humanBluffed},
         {"humanFolded", &DecisionInputs::humanFolded},
     };
-    std::istringstream in{std::string(changes)};
-    std::string item;
-    while (in >> item) {
-        std::size_t eq = item.find('=');
-        std::string key = item.substr(0, eq);
-        std::string value = item.substr(eq + 1);
-        if (key == "seatStyle") {
-            s.seatStyle = value == "T"   ? PlayingStyle::Tight
-                          : value == "L" ? PlayingStyle::Loose
-                                         : PlayingStyle::Medium;
-        } else if (key == "toCall") {
-            s.toCall = std::stoi(value);
-        } else if (key == "P") {
-            s.betAmount = std::stof(value);
-        } else if (key == "seatMoney") {
-            s.seatMoney = std::stof(value);
-        } else if (key == "ownRanks") {
-            std::replace(value.begin(), value.end(), '/', ' ');
-            std::istringstream ranks(value);
-            for (std::size_t i = 0; i < s.ownRanks.size() && ranks >> s.ownRanks[i]; ++i) {
+    testing::applyChanges(
+        s, changes, fields, [](DecisionInputs& s, const std::string& key, std::string value) {
+            if (key == "P") {
+                s.betAmount = std::stof(value);
+            } else if (key == "ownRanks") {
+                std::replace(value.begin(), value.end(), '/', ' ');
+                std::istringstream ranks(value);
+                for (std::size_t i = 0; i < s.ownRanks.size() && ranks >> s.ownRanks[i]; ++i) {
+                }
+            } else if (key == "humanCards") {
+                std::replace(value.begin(), value.end(), '/', ' ');
+                s.humanCards = seat(value);
+            } else {
+                return false;
             }
-        } else if (key == "humanCards") {
-            std::replace(value.begin(), value.end(), '/', ' ');
-            s.humanCards = seat(value);
-        } else {
-            auto f = std::find_if(std::begin(fields), std::end(fields),
-                                  [&](const auto& entry) { return entry.first == key; });
-            ASSERT_NE(f, std::end(fields)) << key;
-            s.*(f->second) = static_cast<std::int16_t>(std::stoi(value));
-        }
-    }
+            return true;
+        });
 }
 
 struct Case {
@@ -133,19 +102,8 @@ struct Case {
 };
 
 void expectCases(const std::vector<Case>& cases, bool facing) {
-    for (const Case& c : cases) {
-        DecisionInputs in = situation(c.round, facing);
-        change(in, c.changes);
-        ScriptedChance chance({c.coin, c.bluff});
-        Decision d = facing ? facingBetDecision(in, chance) : openingDecision(in, chance);
-        EXPECT_FLOAT_EQ(d.betAmount, c.amount) << c.rule;
-        if (c.reason == nullptr) {
-            EXPECT_FALSE(d.reason.has_value()) << c.rule << ": " << d.reason.value_or("");
-        } else {
-            EXPECT_EQ(d.reason.value_or("<none>"), c.reason) << c.rule;
-        }
-        EXPECT_EQ(d.peekFlag, 0) << c.rule;
-    }
+    testing::expectDecisions(
+        cases, facing, [](const Case& c, bool f) { return situation(c.round, f); }, change);
 }
 
 TEST(DecisionDraws, ReseedThenCoinThenBluffDrawSizedByStyle) {
