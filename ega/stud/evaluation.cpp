@@ -32,6 +32,7 @@ enum Kind : std::uint8_t {
     bare,
     fourShowing,
     twoPairCapital,
+    twoPairShowing,
     kindCount
 };
 
@@ -45,10 +46,12 @@ struct KindInfo {
 };
 
 constexpr KindInfo kinds[kindCount] = {
-    {0, Spread::byRank},   {100, Spread::byRank}, {200, Spread::byTwoRanks}, {300, Spread::byRank},
-    {400, Spread::byRank}, {500, Spread::byRank}, {600, Spread::byTwoRanks}, {700, Spread::byRank},
-    {800, Spread::byRank}, {405, Spread::single}, {805, Spread::single},     {999, Spread::single},
-    {0, Spread::byRank},   {700, Spread::byRank}, {200, Spread::byTwoRanks},
+    {0, Spread::byRank},       {100, Spread::byRank}, {200, Spread::byTwoRanks},
+    {300, Spread::byRank},     {400, Spread::byRank}, {500, Spread::byRank},
+    {600, Spread::byTwoRanks}, {700, Spread::byRank}, {800, Spread::byRank},
+    {405, Spread::single},     {805, Spread::single}, {999, Spread::single},
+    {0, Spread::byRank},       {700, Spread::byRank}, {200, Spread::byTwoRanks},
+    {200, Spread::byTwoRanks},
 };
 
 constexpr int perFirstRank(Kind k) {
@@ -121,6 +124,8 @@ constexpr Label makeLabel(Kind k, std::string_view t, std::string_view u) {
             return Label("Four ", t, "'s");
         case twoPairCapital:
             return Label("2 Pair, ", t, "'s and ", u, "'s");
+        case twoPairShowing:
+            return Label("2 Pair,  ", t, "'s and ", u, "'s");
         case kindCount:
             break;
     }
@@ -425,7 +430,7 @@ Scoring scoreFive(const SeatCards& cards) {
     };
 }
 
-Scoring scoreShowing(const SeatCards& cards, int upCards) {
+Scoring scoreShowing(const SeatCards& cards, int upCards, const EvaluationSteps& steps = {}) {
     Sorted s = sortUpCards(cards, upCards);
     const auto& r = s.rank;
     auto showing = [&](Kind kind, int rank, int secondRank = 0) {
@@ -440,7 +445,8 @@ Scoring scoreShowing(const SeatCards& cards, int upCards) {
         if (same(s, 0, 1) && same(s, 1, 2) && same(s, 2, 3)) return showing(fourShowing, r[0]);
         if (same(s, 0, 1) && same(s, 1, 2)) return showing(trips, r[0]);
         if (same(s, 1, 2) && same(s, 2, 3)) return showing(trips, r[1]);
-        if (same(s, 0, 1) && same(s, 2, 3)) return showing(twoPair, r[0], r[2]);
+        if (same(s, 0, 1) && same(s, 2, 3))
+            return showing(steps.showingTwoPairTwoBlanks ? twoPairShowing : twoPair, r[0], r[2]);
     }
     if (upCards == 3 && same(s, 0, 1) && same(s, 1, 2)) return showing(trips, r[0]);
     for (int i = 0; i + 1 < upCards; ++i)
@@ -604,12 +610,9 @@ Scoring evaluateShowing4(const SeatCards& seatCards) {
     return scoreShowing(seatCards, 4);
 }
 
-Scoring evaluateShowing(const SeatCards& seatCards, int cardRound) {
-    using Scorer = Scoring (*)(const SeatCards&);
-    constexpr Scorer byRound[] = {nullptr, evaluateShowing1, evaluateShowing2, evaluateShowing3,
-                                  evaluateShowing4};
+Scoring evaluateShowing(const SeatCards& seatCards, int cardRound, const EvaluationSteps& steps) {
     if (cardRound < 1 || cardRound > 4) return {};
-    return byRound[cardRound](seatCards);
+    return scoreShowing(seatCards, cardRound, steps);
 }
 
 Scoring evaluateCurrentHand(const SeatCards& seatCards, const HandState& state) {

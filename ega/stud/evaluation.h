@@ -43,6 +43,8 @@ struct EvaluationSteps {
     bool emptyPlacesAreNoCards = false;
     // "2 Pair, " rather than "2 pair, ".
     bool capitalTwoPair = false;
+    // The four up cards' two pair is "2 Pair,  ", with two blanks, rather than "2 pair, ".
+    bool showingTwoPairTwoBlanks = false;
 };
 
 // All five cards, for the showdown.
@@ -58,7 +60,8 @@ Scoring evaluateShowing2(const SeatCards& seatCards);
 Scoring evaluateShowing3(const SeatCards& seatCards);
 Scoring evaluateShowing4(const SeatCards& seatCards);
 // The showing scorer of a card round 1..4; round 0 scores nothing.
-Scoring evaluateShowing(const SeatCards& seatCards, int cardRound);
+Scoring evaluateShowing(const SeatCards& seatCards, int cardRound,
+                        const EvaluationSteps& steps = {});
 
 // The seat's own cards 0..cardRound, hole card included; from round 4 on it is evaluateHand.
 Scoring evaluateCurrentHand(const SeatCards& seatCards, const HandState& state);
