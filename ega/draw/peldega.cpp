@@ -148,11 +148,7 @@ void Peldega::deal() {
             int dx = chance.random(50), dy = chance.random(3);
             putBack(pileOrigins[s][0] + pileSpread[s][0] * dx,
                     pileOrigins[s][1] + pileSpread[s][1] * dy);
-            if (block.soundOff == 0) {
-                tone(37, 0.5);
-            } else {
-                support::waitTicks(machine, 1);
-            }
+            dealClick();
             waitUnits = 4;
             pacedWait();
         }

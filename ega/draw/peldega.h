@@ -38,7 +38,6 @@ class Peldega : public stud::FiveCardModule {
     void computerDraw();
     // The acting seat's answer, the backs dealt to it, and its new cards into the thrown places.
     void replaceCards();
-    void click();
     void playerDraw();
     void showDrawCards();
     void waitDrawInput();

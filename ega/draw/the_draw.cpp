@@ -84,12 +84,12 @@ void Peldega::replaceCards() {
     loadPicture();
     int x = 100 + chance.random(11);
     putPicture(x, 35 + chance.random(11));
-    click();
+    dealClick();
     waitUnits = 18;
     pacedWait();
     for (int i = 1; i <= drawCount[s]; ++i) {
         putBack(layout.foldAreas[s][0] + 15 * i, layout.foldAreas[s][1]);
-        click();
+        dealClick();
         waitUnits = 4;
         pacedWait();
     }
@@ -121,14 +121,6 @@ void Peldega::replaceCards() {
     clearCardArea(actingSeat);
     hasDrawn[s] = 1;
     clearSeatRemarks();
-}
-
-void Peldega::click() {
-    if (block.soundOff == 0) {
-        tone(37, 0.5);
-    } else {
-        support::waitTicks(machine, 1);
-    }
 }
 
 // --- the player's marks ---

@@ -77,11 +77,25 @@ void EgaProgram::readCardImage() {
     if (!cardFileOpen) {
         std::fill(cardBuffer.begin(), cardBuffer.end(), 0);
         fileError = 6;  // invalid handle, as a read through a closed one would say
+        reportCardRead();
         return;
     }
     support::dosSeekRecord(machine, cardFileHandle, CardRecordLength, cardRecord);
     std::int16_t got = 0;
     support::dosRead(machine, cardFileHandle, cardBuffer, CardRecordLength, got, fileError);
+    reportCardRead();
+}
+
+void EgaProgram::reportCardRead() {
+    if (cardReadReport == CardReadReport::Silent || fileError == 0) return;
+    std::string report = "Error getting card from file ";
+    if (cardReadReport == CardReadReport::Code) {
+        report += platform::numberString(fileError);
+    } else {
+        report += platform::numberPrinted(fileError) + platform::numberPrinted(cardRecord);
+    }
+    printAt(24, 1, report);
+    if (cardReadReport == CardReadReport::CodeAndRecordThenKey) machine.waitKey();
 }
 
 void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {

@@ -59,6 +59,15 @@ constexpr int paceTenths[4] = {13, 7, 6, 4};
 // Thrown by a paced wait when the player presses Esc; caught by the program's own main loop.
 struct EscapeFromWait {};
 
+// How a program reports a card image that cannot be read.
+enum class CardReadReport {
+    Silent,
+    // "Error getting card from file " and the DOS error code on row 24; the program goes on.
+    Code,
+    // The same with the record number, each as PRINT shows a number, then a wait for a key.
+    CodeAndRecordThenKey,
+};
+
 class EgaProgram : public platform::Program {
   protected:
     EgaProgram(platform::Machine& machine, EgaSharedBlock& block);
@@ -100,9 +109,11 @@ class EgaProgram : public platform::Program {
     // --- card images and pictures ---
     void openCardFile();
     void closeCardFile();
-    // Reads record `cardRecord` into the card buffer; a failure leaves fileError set and
-    // reports nothing (a game module reports it its own way).
-    virtual void readCardImage();
+    // Reads record `cardRecord` into the card buffer; a failure leaves fileError set and is
+    // reported as `cardReadReport` says.
+    void readCardImage();
+    CardReadReport cardReadReport = CardReadReport::Silent;
+    void reportCardRead();
     // Puts the card buffer (or the back buffer) with its top-left corner at the point.
     void putCard(int x, int y);
     void putBack(int x, int y);

@@ -191,11 +191,7 @@ Voskega::Step Voskega::dealNextRound() {
         readCardImage();
         if (cardRound > 0) putCard(place[0], place[1]);
         if (s == 0 && cardRound == 0) holeCardFace = cardBuffer;
-        if (block.soundOff == 0) {
-            tone(37, 0.5);
-        } else {
-            support::waitTicks(machine, 1);
-        }
+        dealClick();
         waitUnits = 4;
         pacedWait();
         if (cardRound > 0) {

@@ -20,7 +20,9 @@ EgaModule::EgaModule(platform::Machine& m, ega::main::EgaSharedBlock& b, const M
       rules(r),
       talk(t),
       chance(m, support::ReseedSource::TickTimer),
-      clockChance(m, support::ReseedSource::ClockSeconds) {}
+      clockChance(m, support::ReseedSource::ClockSeconds) {
+    cardReadReport = r.cardReadReport;
+}
 
 void EgaModule::startModule() {
     nameText = "VOICE.EXE";
@@ -38,16 +40,6 @@ void EgaModule::startModule() {
     cardRecord = static_cast<std::int16_t>(block.deckColour == 0 ? 53 : 54);
     readCardImage();
     backBuffer = cardBuffer;
-}
-
-void EgaModule::readCardImage() {
-    EgaProgram::readCardImage();
-    if (rules.cardReadReport == CardReadReport::Silent || fileError == 0) return;
-    std::string report = "Error getting card from file " + platform::numberString(fileError);
-    if (rules.cardReadReport == CardReadReport::CodeAndRecordThenKey)
-        report += " " + platform::numberString(cardRecord);
-    printAt(24, 1, report);
-    if (rules.cardReadReport == CardReadReport::CodeAndRecordThenKey) machine.waitKey();
 }
 
 void EgaModule::printAt(int row, int column, std::string_view text) {
@@ -182,6 +174,14 @@ void EgaModule::moneyDisplay() {
 
 void EgaModule::flushKeyboard() {
     support::flushKeyboard(machine);
+}
+
+void EgaModule::dealClick() {
+    if (block.soundOff == 0) {
+        tone(37, 0.5);
+    } else {
+        support::waitTicks(machine, 1);
+    }
 }
 
 void EgaModule::sayAsDealer(std::string line) {

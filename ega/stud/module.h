@@ -37,14 +37,7 @@ struct ModuleLayout {
     Area playerCards;
 };
 
-// How a module reports a card image that cannot be read.
-enum class CardReadReport {
-    Silent,
-    // "Error getting card from file " and the DOS error code on row 24; the hand goes on.
-    Code,
-    // The same with the record number, then a wait for a key.
-    CodeAndRecordThenKey,
-};
+using ega::main::CardReadReport;
 
 // What differs in the module's own routines.
 struct ModuleRules {
@@ -117,7 +110,6 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void startModule();
 
     // --- table helpers ---
-    void readCardImage() override;
     void sayLine() override;
     void dealerSpeaks() override;
     void warningMessage(bool withTone = true);
@@ -133,6 +125,8 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // Erases a text printed at a place with `blanks` blanks, or with as many as it had.
     void eraseAt(int row, int column, std::size_t blanks, std::size_t printed);
     [[noreturn]] void leaveHand(std::int16_t returnCode, const std::string& programFile);
+    // The click of a card landing; a tick's wait with the sound off.
+    void dealClick();
     // sayLine in the dealer's voice, without the portrait.
     void sayAsDealer(std::string line);
     // A computer seat says the line with its portrait; nothing for an empty line or seat 0.
