@@ -3,6 +3,7 @@
 
 #include "ega/stud/bet_caps.h"
 #include "ega/stud/commentary.h"
+#include "ega/stud/opener.h"
 #include "ega/stud/rank_words.h"
 #include "ega/stud/voskega.h"
 #include "support/system.h"
@@ -228,34 +229,15 @@ Voskega::Step Voskega::chooseFirstBettor() {
     for (std::size_t s = 0; s < values.size(); ++s)
         values[s] = block.seatFolded[s] == 1 ? 0 : seatValue[s];
     ties = searchHighest(values, arrangedCards, 0, cardRound);
-    int first = ties.best;
-    if (ties.tieOpen == 1) {
-        first = block.dealerSeat;
-        for (int k = 1; k < ega::main::SeatCount; ++k) {
-            int s = (block.dealerSeat + k) % ega::main::SeatCount;
-            if (ties.tieFlag[static_cast<std::size_t>(s)] == 1) {
-                first = s;
-                break;
-            }
-        }
-    }
+    Opener opener = chooseOpener(ties, block.dealerSeat, seatLabel, seatValue, arrangedCards,
+                                 cardRound, false);
+    int first = opener.seat;
     auto f = static_cast<std::size_t>(first);
-    seatLabel[f] = "First " + seatLabel[f];
-    if (ties.tieSeen == 1 && ties.tieOpen == 0 && seatValue[f] < 100 && cardRound > 1) {
-        std::string deciding;
-        for (int c = 1; c <= ties.tieDepth - 1; ++c) {
-            const Card& card = arrangedCards[f][static_cast<std::size_t>(c)];
-            deciding +=
-                (card.rankChar() == 'T' ? std::string("10") : std::string(1, card.rankChar())) +
-                " ";
-        }
-        seatLabel[f] = deciding;
-    }
+    seatLabel[f] = opener.label;
     if (first >= 1) {
         lineText.clear();
         sayLine();
-        if (seatValue[f] > 200 && seatValue[f] < 300) seatLabel[f] = "2 Pair";
-        seatLabel[f] += !seatLabel[f].empty() && seatLabel[f].back() == 's' ? " Bet" : " Bets";
+        seatLabel[f] = openerAnnouncement(seatLabel[f], seatValue[f]);
         colour(11);
         const int* place = remarkPlaces[f];
         printAt(place[0], place[1], seatLabel[f]);
