@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "ega/seven/test_columns.h"
 #include "ega/stud/test_cards.h"
 
 namespace ega::seven {
 namespace {
 
-// A seat's cards by rows, "-" for a card not yet dealt: two down, then the up cards.
-SevenCards column(const std::string& text) {
-    SevenCards cards{};
-    std::istringstream in(text);
-    std::string card;
-    for (std::size_t row = 0; in >> card; ++row)
-        if (card != "-") cards[row] = Card(stud::testing::cardText(card));
-    return cards;
-}
+using testing::column;
 
 TEST(SevenOpener, TheHighestShowingOpensAndTheDealerSaysWhy) {
     struct Case {

@@ -9,21 +9,14 @@
 #include <tuple>
 #include <vector>
 
+#include "ega/seven/test_columns.h"
 #include "ega/stud/showdown_rules.h"
 #include "ega/stud/test_cards.h"
 
 namespace ega::seven {
 namespace {
 
-// Rows 0 up written as "Kd 9c - Ah", "-" an empty row.
-SevenCards column(const std::string& text) {
-    SevenCards cards{};
-    std::istringstream in(text);
-    std::string card;
-    for (std::size_t row = 0; in >> card; ++row)
-        if (card != "-") cards[row] = Card(stud::testing::cardText(card));
-    return cards;
-}
+using testing::column;
 
 // Rows first to end - 1, "-" for an empty one.
 std::string rows(const SevenCards& cards, std::size_t first = 0, std::size_t end = 8) {
