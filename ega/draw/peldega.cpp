@@ -111,7 +111,7 @@ constexpr ModuleTalk drawTalk{
 }  // namespace
 
 Peldega::Peldega(platform::Machine& m, ega::main::EgaSharedBlock& b)
-    : FiveCardModule(m, b, drawLayout, drawRules, drawTalk) {}
+    : stud::FiveCardModule(m, b, drawLayout, drawRules, drawTalk) {}
 
 void Peldega::run() {
     startHand();

@@ -9,7 +9,7 @@
 #include "ega/draw/decisions.h"
 #include "ega/draw/draw_phase.h"
 #include "ega/draw/evaluation.h"
-#include "ega/stud/five_card_module.h"
+#include "ega/stud/card_table_module.h"
 
 namespace ega::draw {
 

@@ -1,8 +1,8 @@
-// The showdown of the five-card games: every hand shown and named, the winner found card by
+// The showdown of the stud and draw games: every hand shown and named, the winner found card by
 // card, the remarks and records, then the pot paid.
-#include <string_view>
+#include "ega/stud/card_table_module.h"
 
-#include "ega/stud/five_card_module.h"
+#include <string_view>
 
 namespace ega::stud {
 
@@ -10,25 +10,26 @@ using ega::main::centredColumn;
 
 namespace {
 
-// Card places at the showdown, and the hand label's place.
-constexpr int showdownCards[5][2] = {{160, 245}, {15, 115}, {240, 25}, {440, 115}, {440, 245}};
+// The hand label's place at the showdown.
 constexpr int showdownLabelPlaces[5][2] = {{24, 27}, {15, 2}, {8, 30}, {15, 55}, {25, 55}};
 
 }  // namespace
 
-void FiveCardModule::showSeatCards() {
+template <std::size_t Places>
+void CardTableModule<Places>::showSeatCards() {
     auto s = static_cast<std::size_t>(evalSeat);
+    const int most = showdownPlaces.mostCards;
     if (showAllReplay == 1) {
-        for (std::size_t c = 0; c < 5; ++c)
+        for (std::size_t c = 0; c < static_cast<std::size_t>(most); ++c)
             arrangedCards[s][c] = seatCards[s][c];
     }
     int count = 0;
-    while (count < 5 && !seatCards[s][static_cast<std::size_t>(count)].empty())
+    while (count < most && !seatCards[s][static_cast<std::size_t>(count)].empty())
         ++count;
     if (count == 0) return;
     colour(3);
     printAt(showdownLabelPlaces[s][0], showdownLabelPlaces[s][1], " " + seatLabel[s] + " ");
-    int x = showdownCards[s][0], y = showdownCards[s][1];
+    int x = showdownPlaces.cards[s][0], y = showdownPlaces.cards[s][1];
     if (block.seatFolded[s] == 1 && showAllReplay != 1) {
         putBack(x, y);
         return;
@@ -42,7 +43,8 @@ void FiveCardModule::showSeatCards() {
     }
 }
 
-void FiveCardModule::showdown() {
+template <std::size_t Places>
+void CardTableModule<Places>::showdown() {
     // Only the chips in the pot survive the clearing.
     platform::ScreenImage potArea = screen.capture(260, 115, 360, 210);
     screen.clear();
@@ -54,7 +56,8 @@ void FiveCardModule::showdown() {
         scoreAtShowdown();
         showSeatCards();
     }
-    if (cardRound > 4) cardRound = 4;
+    const int last = showdownPlaces.lastCardRound;
+    if (cardRound > last) cardRound = static_cast<std::int16_t>(last);
 
     bool replay = showAllReplay == 1;
     if (replay) {
@@ -65,7 +68,7 @@ void FiveCardModule::showdown() {
         std::array<std::int16_t, ega::main::SeatCount> values{};
         for (std::size_t s = 0; s < ega::main::SeatCount; ++s)
             values[s] = seatValue[s];
-        ties = searchHighest(values, arrangedCards, 0, 4);
+        ties = searchHighest(values, arrangedCards, 0, last);
         block.winnerSeat = static_cast<std::int16_t>(ties.best);
         if (ties.tieOpen == 1) {
             for (int s = 0; s < ega::main::SeatCount; ++s) {
@@ -122,5 +125,8 @@ void FiveCardModule::showdown() {
     }
     awardPot();
 }
+
+template class CardTableModule<6>;
+template class CardTableModule<8>;
 
 }  // namespace ega::stud
