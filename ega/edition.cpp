@@ -4,6 +4,7 @@
 
 #include "ega/draw/peldega.h"
 #include "ega/main/quilega.h"
+#include "ega/seven/marloega.h"
 #include "ega/stud/voskega.h"
 
 namespace ega {
@@ -25,6 +26,7 @@ platform::Edition egaEdition() {
         {"QUILEGA", "QUILEGA", make<main::Quilega>},
         {"VOSKEGA", "voskega.ovl", make<stud::Voskega>},
         {"PELDEGA", "peldega.ovl", make<draw::Peldega>},
+        {"MARLOEGA", "marloega.ovl", make<seven::Marloega>},
     };
     e.makeBlock = [] { return std::make_unique<main::EgaSharedBlock>(); };
     return e;

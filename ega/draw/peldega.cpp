@@ -46,7 +46,7 @@ constexpr ModuleRules drawRules{
     .refusedAdviceBeeps = false,
     .shortfallTone = false,
     .bookingClearsSpeechLine = false,
-    .foldWinnerInPrint = true,
+    .foldWinnerColour = 11,
     .zadiWaits = {27, 18, 18},
     .saysNiner = false,
 };

@@ -80,6 +80,8 @@ void EgaProgram::readCardImage() {
         reportCardRead();
         return;
     }
+    // The buffer may hold a kept face of another size; a read always fills a whole record.
+    cardBuffer.resize(CardRecordLength);
     support::dosSeekRecord(machine, cardFileHandle, CardRecordLength, cardRecord);
     std::int16_t got = 0;
     support::dosRead(machine, cardFileHandle, cardBuffer, CardRecordLength, got, fileError);

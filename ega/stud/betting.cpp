@@ -2,6 +2,7 @@
 // action and the end of the round. Each routine names the step that follows it; the module's
 // `run` loops over the steps, and its hooks score, judge and end the hand.
 #include <cmath>
+#include <utility>
 
 #include "ega/stud/bet_caps.h"
 #include "ega/stud/decisions.h"
@@ -288,6 +289,19 @@ void EgaModule::endBettingRound() {
     clearSeatRemarks();
     roundOver = 0;
     sayRoundOverLine();
+}
+
+void EgaModule::sayDealerRoundLine(std::string line, int r) {
+    lineText = std::move(line);
+    if (lineText.empty()) return;
+    if (r == 0) {
+        dealerSpeaks();
+    } else {
+        colour(11);
+        sayAsDealer(lineText);
+        waitUnits = 36;
+        pacedWait();
+    }
 }
 
 void EgaModule::showFold() {

@@ -57,8 +57,8 @@ void EgaModule::checkWinByFold() {
     shownPot = block.pot;
     block.winnerSeat = winnerByFold;
     if (stoleBigPot(winnerByFold, block.pot, seatValue[0])) block.humanBluffed = 1;
-    if (speechOn == 1 || rules.foldWinnerInPrint) {
-        if (rules.foldWinnerInPrint) colour(11);
+    if (speechOn == 1 || rules.foldWinnerColour != 0) {
+        if (rules.foldWinnerColour != 0) colour(rules.foldWinnerColour);
         sayAsDealer(block.seatName[static_cast<std::size_t>(winnerByFold)] + " wins");
     }
     awardPot();

@@ -112,19 +112,10 @@ void Voskega::scoreForOpening() {
 
 void Voskega::sayRoundOverLine() {
     int r = chance.random(10);
-    lineText.clear();
-    if (cardRound == 3) lineText = r >= 5 ? "Last crank of the wheel" : "Last card";
-    if ((cardRound == 1 || cardRound == 2) && r > 5) lineText = "Pot's right, cards coming";
-    if (lineText.empty()) return;
-    if (r == 0) {
-        dealerSpeaks();
-    } else {
-        colour(11);
-        nameText = block.dealerName.substr(0, 5);
-        sayLine();
-        waitUnits = 36;
-        pacedWait();
-    }
+    std::string line;
+    if (cardRound == 3) line = r >= 5 ? "Last crank of the wheel" : "Last card";
+    if ((cardRound == 1 || cardRound == 2) && r > 5) line = "Pot's right, cards coming";
+    sayDealerRoundLine(line, r);
 }
 
 }  // namespace ega::stud

@@ -56,8 +56,9 @@ struct ModuleRules {
     bool shortfallTone;
     // Whether a call, raise or fold first clears the speech line.
     bool bookingClearsSpeechLine = true;
-    // Whether the winner by fold is named with speech off too, on the speech line.
-    bool foldWinnerInPrint = false;
+    // The colour the winner by fold is named in on the speech line with speech off too; 0: only
+    // said aloud.
+    std::int16_t foldWinnerColour = 0;
     // The waits after Zadi's three lines of advice: the hand, the reason, the advice.
     std::array<std::int16_t, 3> zadiWaits = {27, 36, 18};
     // Whether a spoken 9 is "Niner".
@@ -92,6 +93,9 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     virtual Decision decideFacing() = 0;
     // The dealer's line once a round is over and the cards are coming.
     virtual void sayRoundOverLine() = 0;
+    // Says a round-over line: with the portrait on the draw 0, else on the speech line and a
+    // wait; nothing for an empty line.
+    void sayDealerRoundLine(std::string line, int r);
     // Ends the hand when every seat but one has folded.
     void checkWinByFold() override;
     // The remark on a win by folding, for the draw r made for it.

@@ -1,0 +1,57 @@
+// MARLOEGA, the seven-card stud module: one hand from the deal of two down cards, four up and
+// one down, with a betting round after each card from the third, to the showdown of every
+// seat's best five, then the chain back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ega/seven/scoring.h"
+#include "ega/stud/card_table_module.h"
+
+namespace ega::seven {
+
+class Marloega : public stud::CardTableModule<8> {
+  public:
+    Marloega(platform::Machine& machine, ega::main::EgaSharedBlock& block);
+    void run() override;
+
+  protected:
+    // --- start-up and deal ---
+    void startHand();
+    Step dealNextRound();
+    Step chooseFirstBettor();
+    // While the button is held on them, the player's down cards face up.
+    void showHiddenCards() override;
+
+    // --- scoring: results into the hand state of `evalSeat` ---
+    HandState handState() const;
+    void keepScoring(const Scoring& s);
+    void scoreCurrentHand();
+
+    // --- the betting round's hooks ---
+    void scoreForOpening() override;
+    void scoreForFacing() override;
+    stud::Decision decideOpening() override;
+    stud::Decision decideFacing() override;
+    void sayRoundOverLine() override;
+
+    // --- the end of the hand's hooks ---
+    void scoreAtShowdown() override;
+    stud::SeatRemark showdownRemarkFor(const stud::ShowdownFacts& facts, int r) override;
+    std::string deadMansHandLine() override;
+    stud::SeatRemark foldWinRemarkFor(int r) override;
+
+    // --- hand state ---
+    std::int16_t nextCard = 0;
+    std::array<std::int16_t, 5> dealtThisRound{};
+    std::int16_t previousShowing = 0;
+    // The faces of the player's three down cards, dealt in rounds 0, 1 and 6.
+    std::array<std::vector<std::uint8_t>, 3> downFaces{};
+    std::array<std::int16_t, 5> showsFlush{};
+    std::array<std::int16_t, 5> showsStraight{};
+};
+
+}  // namespace ega::seven

@@ -1,0 +1,178 @@
+// Hands of seven-card stud through the module itself, over a block as the main program leaves it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include "ega/seven/marloega.h"
+#include "tests/ega_edition.h"
+#include "tests/module_hand.h"
+#include "tests/scenario.h"
+
+namespace {
+
+using ega::main::EgaSharedBlock;
+using ega::stud::Card;
+
+// What a seat wants to put in: facing a bet, `toCall` is what it owes.
+using Judgement = std::function<float(int seat, std::int32_t toCall, bool facing)>;
+
+class SevenProbe : public ega::seven::Marloega {
+  public:
+    using Marloega::Marloega;
+    using Marloega::nextCard;
+    using Marloega::seatCards;
+
+    Judgement judge;
+    ega::stud::Decision decideOpening() override { return supplied(false); }
+    ega::stud::Decision decideFacing() override { return supplied(true); }
+    ega::stud::Decision supplied(bool facing) {
+        if (!judge) return facing ? Marloega::decideFacing() : Marloega::decideOpening();
+        ega::stud::Decision d;
+        d.betAmount = judge(actingSeat, toCall, facing);
+        return d;
+    }
+};
+
+class SevenHand : public Scenario {
+  protected:
+    void SetUp() override {
+        Scenario::SetUp();
+        installProgramDirectory(QUIL_EGA_DIST);
+        block = module_hand::fiveDollarTable();
+    }
+
+    void demonstration() {
+        block.tutorialMode = 1;
+        block.practiceMode = 1;
+        block.seatName[0] = "Zadi";
+    }
+
+    // Stacks the deck so that the seats in, from the first after the dealer, get these cards
+    // card round by card round: hands[s] lists seat s's seven cards as dealt.
+    void dealHands(const std::array<std::string, 5>& hands) {
+        std::vector<std::string_view> top;
+        for (std::size_t round = 0; round < 7; ++round) {
+            for (int k = 1; k <= 5; ++k) {
+                auto s = static_cast<std::size_t>((block.dealerSeat + k) % 5);
+                if (block.seatFolded[s] == 1) continue;
+                top.push_back(std::string_view(hands[s]).substr(3 * round, 2));
+            }
+        }
+        module_hand::stackDeck(block, top);
+    }
+
+    std::string play(const std::string& script) {
+        std::string ended = runProgram(script, speech, trace, [&](platform::Machine& machine) {
+            auto program = std::make_shared<SevenProbe>(machine, block);
+            program->judge = judge;
+            return program;
+        });
+        probe = static_cast<const SevenProbe*>(lastProgram.get());
+        if (ended.rfind("run end 4", 0) == 0) ADD_FAILURE() << ended;
+        return ended.substr(0, ended.find('\n'));
+    }
+
+    EgaSharedBlock block;
+    bool speech = false;
+    Judgement judge;
+    platform::Trace trace;
+    const SevenProbe* probe = nullptr;
+};
+
+TEST_F(SevenHand, DealsTwoDownFourUpAndOneDownFromTheSeatAfterTheDealer) {
+    demonstration();
+    block.seatFolded[1] = block.seatOut[1] = 1;
+    judge = [](int, std::int32_t, bool) { return 0.0f; };
+    EXPECT_EQ(play(""), "chain jovaega.ovl");
+    EXPECT_EQ(block.returnCode, 7);
+    // Dealer 2: seats 3, 4, 0, 2 every card round; seat 1 is out of the hand.
+    const int order[] = {3, 4, 0, 2};
+    for (std::size_t round = 0; round < 7; ++round)
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(probe->seatCards[static_cast<std::size_t>(order[i])][round],
+                      Card(block.deck[4 * round + i]))
+                << "round " << round << " seat " << order[i];
+    EXPECT_TRUE(probe->seatCards[1][0].empty());
+    EXPECT_EQ(probe->nextCard, 28);
+}
+
+// Everybody checks: the showdown goes by the best five, the kicker of the fifth card decides,
+// and equal fives share the pot whatever their other two cards.
+TEST_F(SevenHand, TheBestFiveWinAndEqualFivesShareThePot) {
+    struct Case {
+        const char* name;
+        const char* seat3;
+        std::array<float, 5> money;
+        float pot;
+    };
+    const Case cases[] = {
+        {"kings with A 9 5 beat kings with A 9 4",
+         "Kc Ks Ah 9s 5c 2d 3d",
+         {249, 249, 249, 274, 249},
+         25},
+        {"the same five share, 25 split into 12 each",
+         "Kc Ks Ad 9s 4c 2d 3d",
+         {249, 261, 249, 261, 249},
+         25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        demonstration();
+        block.pot = c.pot;
+        judge = [](int, std::int32_t, bool) { return 0.0f; };
+        // Seat 1's kings play A 9 4; its 2 and 3 never count.
+        dealHands({"5h 6d 8c Tc Jh 7d Qs", "Kd Kh Ac 9h 4d 2h 3h", "5d 6h 8d Th Js 7c Qc", c.seat3,
+                   "5s 6s 8h Ts Jc 7s Qh"});
+        EXPECT_EQ(play(""), "chain jovaega.ovl");
+        EXPECT_EQ(block.seatMoney, c.money);
+        EXPECT_EQ(block.pot, 0);
+        TearDown();
+    }
+}
+
+TEST_F(SevenHand, TheCardsDraggedAwayFoldAtXBelow125) {
+    for (int x : {124, 125}) {
+        SCOPED_TRACE(x);
+        SetUp();
+        block.dealerSeat = 4;
+        judge = [](int seat, std::int32_t toCall, bool facing) {
+            if (facing) return static_cast<float>(toCall);
+            return seat == 0 ? 0.0f : 5.0f;
+        };
+        std::string at = std::to_string(x) + " 250\n";
+        // Q leaves from the turn still running, or from the end of the hand after the fold.
+        std::string script =
+            "expect to you, Zuz\nwait 50\npress left 300 270\nmove 200 250\nmove " + at +
+            "release left " + at + "expect OK\nwait 50\nkey q\n";
+        EXPECT_EQ(play(script), "chain quilega");
+        EXPECT_EQ(block.seatFolded[0], x == 124 ? 1 : 0);
+    }
+}
+
+// From the sign-in in an edition that plays seven-card stud only: the opener announced, the
+// player's turn, the end-of-hand bar, and Q at the player's turn in the next hand.
+TEST_F(SevenHand, TheMainProgramChainsIntoSevenCardStudAndBack) {
+    std::ofstream(dir / "prog" / "ZARE.SET") << " 0 \r\n 1 \r\n 3 \r\n";
+    std::string script =
+        "expect What was your name again?\ntype Zare\nkey Enter\nexpect QUILLBROOK\n"
+        "click left 230 200\nexpect TABLE SELECTION\nclick left 210 119\nclick left 240 175\n"
+        "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n"
+        "expect Bets\n";
+    for (int turn = 0; turn < 5; ++turn)
+        script += "expect OK\nwait 100\nclick left 127 300\nwait 100\n";
+    script += "expect OK\nwait 100\nkey o\nexpect Your \nwait 50\nkey q\n";
+    EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
+    std::string trace = file("trace");
+    auto first = trace.find("chain marloega.ovl 1\n");
+    ASSERT_NE(first, std::string::npos);
+    auto back = trace.find("chain quilega 1\n", first);
+    ASSERT_NE(back, std::string::npos);
+    auto second = trace.find("chain marloega.ovl 1\n", back);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(trace.find("chain quilega 9\n", second), std::string::npos);
+}
+
+}  // namespace
