@@ -191,8 +191,7 @@ Marloega::Step Marloega::dealNextRound() {
             cardRecord = static_cast<std::int16_t>(seatCards[seat][round].record());
             readCardImage();
         }
-        if (s == 0 && downRound(cardRound))
-            downFaces[cardRound == 6 ? 2 : round] = cardBuffer;
+        if (s == 0 && downRound(cardRound)) downFaces[cardRound == 6 ? 2 : round] = cardBuffer;
         // Zadi's advice shows the first down card.
         if (s == 0 && cardRound == 0) holeCardFace = cardBuffer;
         if (downRound(cardRound)) {
@@ -305,10 +304,7 @@ Decision Marloega::decideFacing() {
 
 void Marloega::sayRoundOverLine() {
     int r = chance.random(10);
-    std::string line;
-    if (cardRound == 5) line = r < 5 ? "Down and dirty" : "Last card";
-    if (cardRound >= 2 && cardRound <= 4 && r > 7) line = "Pot's right, cards coming";
-    sayDealerRoundLine(line, r);
+    sayDealerRoundLine(std::string(roundOverLine(cardRound, r)), r);
 }
 
 // --- the end of the hand ---

@@ -2,6 +2,12 @@
 
 namespace ega::seven {
 
+std::string_view roundOverLine(int cardRound, int r) {
+    if (cardRound == 5) return r < 5 ? "Down and dirty" : "Last card";
+    if (cardRound >= 2 && cardRound <= 4 && r > 7) return "Pot's right, cards coming";
+    return {};
+}
+
 SeatRemark showdownRemark(const ShowdownFacts& facts, int r) {
     SeatRemark remark;
     if (facts.winnerSeat == 0) {
