@@ -25,6 +25,25 @@ class SevenProbe : public ega::seven::Marloega {
     using Marloega::seatCards;
 
     Judgement judge;
+    // Instead of a hand: the down cards dealt, then seat 0's cards cleared off by a clear-only
+    // fold; what the table shows afterwards.
+    bool clearOnlyFold = false;
+    int backsAtFoldPlace = -1, whiteInFoldBox = -1;
+    void run() override {
+        if (!clearOnlyFold) return Marloega::run();
+        startHand();
+        dealNextRound();
+        dealNextRound();
+        clearOnly = 1;
+        actingSeat = 0;
+        showFold();
+        backsAtFoldPlace = screen.point(170, 255) == 0 ? 0 : 1;
+        whiteInFoldBox = 0;
+        for (int y = 230; y <= 310; ++y)
+            for (int x = 160; x <= 375; ++x)
+                whiteInFoldBox += screen.point(x, y) == 15 ? 1 : 0;
+        leaveHand(9, "quilega");
+    }
     ega::stud::Decision decideOpening() override { return supplied(false); }
     ega::stud::Decision decideFacing() override { return supplied(true); }
     ega::stud::Decision supplied(bool facing) {
@@ -67,6 +86,7 @@ class SevenHand : public Scenario {
         std::string ended = runProgram(script, speech, trace, [&](platform::Machine& machine) {
             auto program = std::make_shared<SevenProbe>(machine, block);
             program->judge = judge;
+            program->clearOnlyFold = clearOnlyFold;
             return program;
         });
         probe = static_cast<const SevenProbe*>(lastProgram.get());
@@ -76,6 +96,7 @@ class SevenHand : public Scenario {
 
     EgaSharedBlock block;
     bool speech = false;
+    bool clearOnlyFold = false;
     Judgement judge;
     platform::Trace trace;
     const SevenProbe* probe = nullptr;
@@ -150,6 +171,14 @@ TEST_F(SevenHand, TheCardsDraggedAwayFoldAtXBelow125) {
         EXPECT_EQ(play(script), "chain quilega");
         EXPECT_EQ(block.seatFolded[0], x == 124 ? 1 : 0);
     }
+}
+
+TEST_F(SevenHand, AClearOnlyFoldTakesTheCardsAwayAndLeavesTheSeatIn) {
+    clearOnlyFold = true;
+    EXPECT_EQ(play(""), "chain quilega");
+    EXPECT_EQ(probe->whiteInFoldBox, 0);
+    EXPECT_EQ(probe->backsAtFoldPlace, 0);
+    EXPECT_EQ(block.seatFolded[0], 0);
 }
 
 // From the sign-in in an edition that plays seven-card stud only: the opener announced, the

@@ -309,6 +309,10 @@ void EgaModule::showFold() {
     const int* area = layout.foldAreas[me];
     const int* size = layout.foldAreaSizes[me];
     screen.fillBox(area[0], area[1], area[0] + size[0], area[1] + size[1], 0);
+    if (clearOnly == 1) {
+        clearOnly = 0;
+        return;
+    }
     putBack(layout.foldBacks[me][0], layout.foldBacks[me][1]);
     block.seatFolded[me] = 1;
     if (lastRaiser == actingSeat) lastRaiser = -1;

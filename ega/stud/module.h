@@ -227,6 +227,8 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     float potAtTurnStart = 0;
     std::int16_t labelRow = 0;
     std::int16_t labelColumn = 0;
+    // The next fold only clears the seat's cards off the table: the seat has not folded.
+    std::int16_t clearOnly = 0;
     std::int32_t bigChips = 0;
     std::int32_t middleChips = 0;
     std::int32_t anteChips = 0;
