@@ -181,6 +181,31 @@ TEST_F(SevenHand, AClearOnlyFoldTakesTheCardsAwayAndLeavesTheSeatIn) {
     EXPECT_EQ(block.seatFolded[0], 0);
 }
 
+// The player, facing 5 with 7 left, puts in 5, 1 and 1 and clicks the marker: the 7 stand, a
+// raise of 2, and nothing is called on the marker.
+TEST_F(SevenHand, TheMarkerKeepsWhatThePlayerPutInPastTheCall) {
+    block.dealerSeat = 4;
+    block.seatMoney[0] = 7;
+    judge = [](int seat, std::int32_t toCall, bool facing) {
+        if (facing) return static_cast<float>(toCall);
+        return seat == 1 ? 5.0f : 0.0f;
+    };
+    // Seat 1's ace up opens.
+    dealHands({"4c 5c 9h Td Jd Qd Kd", "2c 3c Ah 2h 3h 4h 5h", "6c 7c 8h 6d 7d 8d 9d",
+               "2d 3d 7h 2s 3s 4s 5s", "4d 5d 6h 6s 7s 8s 9s"});
+    std::string script = "expect to you, Zuz\nwait 50\n" + module_hand::throwChip(74, 285) +
+                         module_hand::throwChip(90, 250) + module_hand::throwChip(90, 250) +
+                         "press left 60 265\nwait 5\nrelease left 60 265\nwait 200\n";
+    play(script);
+    std::string all;
+    for (const auto& line : trace.lines())
+        all += line + "\n";
+    std::vector<std::string> bookings = module_hand::playerBookings(all);
+    ASSERT_FALSE(bookings.empty());
+    EXPECT_EQ(bookings.front(), "bet 0 7 32");
+    EXPECT_EQ(block.seatMoney[0], 0);
+}
+
 // From the sign-in in an edition that plays seven-card stud only: the opener announced, the
 // player's turn, the end-of-hand bar, and Q at the player's turn in the next hand.
 TEST_F(SevenHand, TheMainProgramChainsIntoSevenCardStudAndBack) {

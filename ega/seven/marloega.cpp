@@ -57,6 +57,7 @@ constexpr ModuleRules sevenRules{
     .shortfallTone = true,
     .bookingClearsSpeechLine = true,
     .foldWinnerColour = 14,
+    .markerKeepsARaise = true,
 };
 
 constexpr stud::ShowdownPlaces sevenShowdown{

@@ -63,6 +63,9 @@ struct ModuleRules {
     std::array<std::int16_t, 3> zadiWaits = {27, 36, 18};
     // Whether a spoken 9 is "Niner".
     bool saysNiner = true;
+    // Whether the marker, clicked with more than the call already put in, ends the turn with
+    // that amount rather than calling.
+    bool markerKeepsARaise = false;
 };
 
 class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {

@@ -145,6 +145,7 @@ bool EgaModule::chipBetEntry(int kind) {
     block.maxBet = actionLimit(static_cast<float>(toCall), block.tableLimit, potAtTurnStart);
     support::mouseHide(machine);
     if (kind == 0 && chipsGone == 4) {
+        if (rules.markerKeepsARaise && betAmount > static_cast<float>(toCall)) return true;
         block.seatMoney[0] -= static_cast<float>(toCall) - betAmount;
         betAmount = static_cast<float>(toCall);
         colour(11);
