@@ -1,7 +1,7 @@
 // Plays many whole hands headless, in virtual time, with seat 0 played by the computer's own
 // judgement as in the tutorial's demonstration hands, and checks every hand as it ends.
 //
-//   quil-soak --edition ega --game stud|draw --hands N --seed S [--table 0|1|2] [--dir DIR]
+//   quil-soak --edition ega --game stud|draw|seven --hands N --seed S [--table 0|1|2] [--dir DIR]
 //             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
@@ -20,6 +20,7 @@
 
 #include "ega/draw/peldega.h"
 #include "ega/main/quilega.h"
+#include "ega/seven/marloega.h"
 #include "ega/stud/voskega.h"
 #include "platform/clock.h"
 #include "platform/program.h"
@@ -51,7 +52,8 @@ struct HandRecord {
     std::array<float, 5> moneyBefore5{};
     float potBefore = 0;
     std::uint32_t startTick = 0;
-    std::array<ega::stud::SeatCards, 6> seatCards{};
+    // Each seat's cards in the order dealt, room for the seven of seven-card stud.
+    std::array<std::array<ega::stud::Card, 8>, 6> seatCards{};
     // The next deck slot once the hand was over.
     int cardsDealt = 0;
     std::string chainedTo;
@@ -67,7 +69,9 @@ struct Game {
     EgaReturnCode observed;
     std::string_view stem;
     const char* file;
-    ega::stud::Scoring (*score)(const ega::stud::SeatCards& cards);
+    // A seat's value and its five cards as they play, arranged.
+    std::pair<std::int16_t, ega::stud::SeatCards> (*score)(
+        const std::array<ega::stud::Card, 8>& cards);
     // The rule the hands' cards broke, or nothing.
     std::optional<std::string> (*cardsBroken)(const HandRecord& r);
     std::unique_ptr<platform::Program> (*module)(platform::Machine& m, EgaSharedBlock& b,
@@ -86,9 +90,9 @@ std::vector<int> rightfulWinners(const Game& game, const EgaSharedBlock& b, cons
     std::array<ega::stud::SeatCards, 6> arranged{};
     for (std::size_t s = 0; s < 5; ++s) {
         if (b.seatFolded[s] == 1) continue;
-        auto scoring = game.score(r.seatCards[s]);
-        values[s] = scoring.seatValue;
-        arranged[s] = scoring.arrangedCards;
+        auto [value, five] = game.score(r.seatCards[s]);
+        values[s] = value;
+        arranged[s] = five;
     }
     auto t = ega::stud::searchHighest(values, arranged, 0, 4);
     if (t.tieOpen == 0) return {t.best};
@@ -130,7 +134,9 @@ class SoakModule : public Module {
         } catch (const platform::ProgramChain& chain) {
             record_.ended = true;
             record_.chainedTo = chain.fileName;
-            record_.seatCards = this->seatCards;
+            for (std::size_t s = 0; s < 6; ++s)
+                std::copy(this->seatCards[s].begin(), this->seatCards[s].end(),
+                          record_.seatCards[s].begin());
             record_.cardsDealt = this->nextCard;
             throw;
         }
@@ -158,23 +164,39 @@ std::unique_ptr<platform::Program> soakModule(platform::Machine& m, EgaSharedBlo
     return std::make_unique<SoakModule<Module>>(m, b, record);
 }
 
-ega::stud::Scoring studScore(const ega::stud::SeatCards& cards) {
+using Row = std::array<ega::stud::Card, 8>;
+using Played = std::pair<std::int16_t, ega::stud::SeatCards>;
+
+ega::stud::SeatCards firstSix(const Row& row) {
+    ega::stud::SeatCards five{};
+    std::copy(row.begin(), row.begin() + 6, five.begin());
+    return five;
+}
+
+Played studScore(const Row& cards) {
     ega::stud::HandState state;
     state.cardRound = 4;
-    return ega::stud::evaluateHand(cards, state);
+    auto s = ega::stud::evaluateHand(firstSix(cards), state);
+    return {s.seatValue, s.arrangedCards};
 }
 
-ega::stud::Scoring drawScore(const ega::stud::SeatCards& cards) {
-    return ega::draw::evaluateHand(cards, true);
+Played drawScore(const Row& cards) {
+    auto s = ega::draw::evaluateHand(firstSix(cards), true);
+    return {s.seatValue, s.arrangedCards};
 }
 
-// Stud deals from the top of the deck and takes nothing back: the hands hold exactly the
-// cards dealt.
+Played sevenScore(const Row& cards) {
+    auto s = ega::seven::bestFiveOfSeven(cards);
+    return {s.seatValue, firstSix(s.arrangedCards)};
+}
+
+// The stud games deal from the top of the deck and take nothing back: the hands hold exactly
+// the cards dealt.
 std::optional<std::string> studCardsBroken(const HandRecord& r) {
     std::set<std::string> dealt;
     int count = 0;
     for (std::size_t s = 0; s < 5; ++s) {
-        for (std::size_t c = 0; c < 5; ++c) {
+        for (std::size_t c = 0; c < r.seatCards[s].size(); ++c) {
             const auto& card = r.seatCards[s][c];
             if (card.empty()) continue;
             ++count;
@@ -218,6 +240,8 @@ constexpr Game games[] = {
      soakModule<ega::stud::Voskega>},
     {"draw", 2, EgaReturnCode::DrawObserved, "PELDEGA", "peldega.ovl", drawScore, drawCardsBroken,
      soakModule<ega::draw::Peldega>},
+    {"seven", 3, EgaReturnCode::SevenStudObserved, "MARLOEGA", "marloega.ovl", sevenScore,
+     studCardsBroken, soakModule<ega::seven::Marloega>},
 };
 
 const Game* gameNamed(std::string_view name) {
@@ -320,7 +344,7 @@ class StandInTutorial : public platform::Program {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: quil-soak --edition ega --game stud|draw --hands N --seed S "
+                 "usage: quil-soak --edition ega --game stud|draw|seven --hands N --seed S "
                  "[--table 0|1|2] [--dir DIR] [--trace FILE]\n");
     return 2;
 }
