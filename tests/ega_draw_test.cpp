@@ -88,12 +88,7 @@ class DrawHand : public Scenario {
         block = module_hand::fiveDollarTable();
     }
 
-    // Zadi plays seat 0: no seat waits for the mouse.
-    void demonstration() {
-        block.tutorialMode = 1;
-        block.practiceMode = 1;
-        block.seatName[0] = "Zadi";
-    }
+    void demonstration() { module_hand::demonstration(block); }
 
     // Stacks the deck so that each seat is dealt the cards written for it ("" for a seat out),
     // and the draw's new cards follow in the order they are dealt.

@@ -62,11 +62,7 @@ class SevenHand : public Scenario {
         block = module_hand::fiveDollarTable();
     }
 
-    void demonstration() {
-        block.tutorialMode = 1;
-        block.practiceMode = 1;
-        block.seatName[0] = "Zadi";
-    }
+    void demonstration() { module_hand::demonstration(block); }
 
     // Stacks the deck so that the seats in, from the first after the dealer, get these cards
     // card round by card round: hands[s] lists seat s's seven cards as dealt.

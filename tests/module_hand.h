@@ -38,6 +38,13 @@ inline ega::main::EgaSharedBlock fiveDollarTable() {
     return block;
 }
 
+// A demonstration hand: Zadi plays seat 0, so no seat waits for the mouse.
+inline void demonstration(ega::main::EgaSharedBlock& block) {
+    block.tutorialMode = 1;
+    block.practiceMode = 1;
+    block.seatName[0] = "Zadi";
+}
+
 // The stakes of table 0, 1 or 2 with every seat's antes paid.
 inline void seatAtTable(ega::main::EgaSharedBlock& block, int table) {
     const auto& stakes = ega::main::tableStakes[static_cast<std::size_t>(table)];

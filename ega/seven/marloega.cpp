@@ -5,6 +5,7 @@
 #include "ega/seven/opener.h"
 #include "ega/seven/showdown_rules.h"
 #include "ega/stud/rank_words.h"
+#include "ega/stud/stud_talk.h"
 #include "support/system.h"
 
 namespace ega::seven {
@@ -63,10 +64,6 @@ constexpr ModuleRules sevenRules{
 constexpr stud::ShowdownPlaces sevenShowdown{
     {{160, 245}, {15, 115}, {240, 25}, {420, 115}, {420, 245}}, 7, 6};
 
-constexpr TalkLine sevenBetIntoChecks[] = {
-    {3, Always, "Get your checks at the bank, ", TalkName::Opener},
-    {2, Always, "I'll bet your hand for you, ", TalkName::Opener},
-};
 constexpr TalkLine sevenAllChecked[] = {
     {1, Always, "Free ride"},
     {4, Always, "No guts?"},
@@ -79,12 +76,6 @@ constexpr TalkLine sevenAfterRaise[] = {
     {0, Always, "I got you beat ", TalkName::Closing},
     {2, NoPairShowingPastSecondRound, "Let's build a good pot"},
 };
-constexpr TalkLine sevenAfterCheck[] = {
-    {0, Always, "Not worth betting"},
-    {0, LastRaiserIsAnother, "Check to the raiser"},
-    {1, SpeakerIsNotOpener, "Check to the power"},
-    {1, SpeakerIsOpener, "Beat it, bet it"},
-};
 constexpr TalkLine sevenFolds[] = {
     {0, Always, "Beats me", TalkName::None, {}, 18},
     {1, Always, "I give up"},
@@ -96,7 +87,7 @@ constexpr TalkLine sevenFolds[] = {
 };
 
 constexpr ModuleTalk sevenTalk{
-    .betIntoChecks = {TalkReseed::TickTimer, 8, TalkVoice::Portrait, 0, 0, sevenBetIntoChecks},
+    .betIntoChecks = {TalkReseed::TickTimer, 8, TalkVoice::Portrait, 0, 0, stud::studBetIntoChecks},
     .allChecked = {TalkReseed::TickTimer, 5, TalkVoice::SpeechLine, 11, 18, sevenAllChecked},
     .beforeFacing = {TalkReseed::TickTimer, 15, TalkVoice::Portrait, 0, 0, sevenBeforeFacing},
     .afterRaise = {TalkReseed::TickTimer, 15, TalkVoice::Portrait, 0, 0, sevenAfterRaise},
@@ -105,7 +96,7 @@ constexpr ModuleTalk sevenTalk{
                    1,
                    {false, true, false, true, true},
                    false,
-                   {TalkReseed::None, 2, TalkVoice::Portrait, 0, 0, sevenAfterCheck},
+                   {TalkReseed::None, 2, TalkVoice::Portrait, 0, 0, stud::studAfterCheck},
                    {}},
     .fold = {TalkReseed::TickTimer, 10, TalkVoice::Portrait, 0, 0, sevenFolds},
     .seeWord = " See ",
@@ -328,14 +319,7 @@ std::string Marloega::deadMansHandLine() {
 }
 
 stud::SeatRemark Marloega::foldWinRemarkFor(int r) {
-    FoldWinFacts facts;
-    facts.winnerSeat = winnerByFold;
-    facts.lastFolder = actingSeat;
-    facts.playerValue = seatValue[0];
-    facts.toCall = toCall;
-    facts.bigBet = block.bigBet;
-    facts.bestShowing = bestShowing;
-    facts.speechOn = speechOn == 1;
+    FoldWinFacts facts{foldWinFacts()};
     facts.cardRound = cardRound;
     return foldWinRemark(facts, r);
 }

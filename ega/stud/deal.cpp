@@ -5,6 +5,7 @@
 #include "ega/stud/commentary.h"
 #include "ega/stud/opener.h"
 #include "ega/stud/rank_words.h"
+#include "ega/stud/stud_talk.h"
 #include "ega/stud/voskega.h"
 #include "support/system.h"
 
@@ -42,10 +43,6 @@ constexpr ModuleRules studRules{ega::main::EgaReturnCode::StudObserved,
 
 using enum TalkWhen;
 
-constexpr TalkLine studBetIntoChecks[] = {
-    {3, Always, "Get your checks at the bank, ", TalkName::Opener},
-    {2, Always, "I'll bet your hand for you, ", TalkName::Opener},
-};
 constexpr TalkLine studAllChecked[] = {
     {1, Always, "Who's afraid of who?"},
     {4, Always, "Bunch of chickens"},
@@ -57,12 +54,6 @@ constexpr TalkLine studBeforeFacing[] = {
 constexpr TalkLine studAfterRaise[] = {
     {0, Always, "I got you beat ", TalkName::Closing},
     {2, NoPairShowingPastSecondRound, "I think you are bluffing"},
-};
-constexpr TalkLine studAfterCheck[] = {
-    {0, Always, "Not worth betting"},
-    {0, LastRaiserIsAnother, "Check to the raiser"},
-    {1, SpeakerIsNotOpener, "Check to the power"},
-    {1, SpeakerIsOpener, "Beat it, bet it"},
 };
 constexpr TalkLine studAfterBet[] = {
     {0, BetOver500, "It's worth ", TalkName::BetMoney},
@@ -229,8 +220,8 @@ Voskega::Step Voskega::chooseFirstBettor() {
     for (std::size_t s = 0; s < values.size(); ++s)
         values[s] = block.seatFolded[s] == 1 ? 0 : seatValue[s];
     ties = searchHighest(values, arrangedCards, 0, cardRound);
-    Opener opener = chooseOpener(ties, block.dealerSeat, seatLabel, seatValue, arrangedCards,
-                                 cardRound, false);
+    Opener opener =
+        chooseOpener(ties, block.dealerSeat, seatLabel, seatValue, arrangedCards, cardRound, false);
     int first = opener.seat;
     auto f = static_cast<std::size_t>(first);
     seatLabel[f] = opener.label;

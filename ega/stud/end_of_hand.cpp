@@ -34,6 +34,18 @@ std::string barKeyForClick(int x, int y, bool showAllOffered) {
 
 }  // namespace
 
+FoldWinFacts EgaModule::foldWinFacts() const {
+    FoldWinFacts facts;
+    facts.winnerSeat = winnerByFold;
+    facts.lastFolder = actingSeat;
+    facts.playerValue = seatValue[0];
+    facts.toCall = toCall;
+    facts.bigBet = block.bigBet;
+    facts.bestShowing = bestShowing;
+    facts.speechOn = speechOn == 1;
+    return facts;
+}
+
 void EgaModule::checkWinByFold() {
     block.foldedCount = 0;
     winnerByFold = -1;

@@ -103,6 +103,8 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void checkWinByFold() override;
     // The remark on a win by folding, for the draw r made for it.
     virtual SeatRemark foldWinRemarkFor(int r) = 0;
+    // What the stud games' win-by-fold remarks read of the table.
+    FoldWinFacts foldWinFacts() const;
     // The cards shown and the hands named, the winner found; it ends in awardPot. Also the
     // practice replay of every hand.
     [[noreturn]] virtual void showdown() = 0;

@@ -24,15 +24,7 @@ std::string Voskega::deadMansHandLine() {
 }
 
 SeatRemark Voskega::foldWinRemarkFor(int r) {
-    FoldWinFacts facts;
-    facts.winnerSeat = winnerByFold;
-    facts.lastFolder = actingSeat;
-    facts.playerValue = seatValue[0];
-    facts.toCall = toCall;
-    facts.bigBet = block.bigBet;
-    facts.bestShowing = bestShowing;
-    facts.speechOn = speechOn == 1;
-    return foldWinRemark(facts, r);
+    return foldWinRemark(foldWinFacts(), r);
 }
 
 }  // namespace ega::stud

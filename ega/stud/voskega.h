@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ega/stud/card_table_module.h"
 #include "ega/stud/commentary.h"
 #include "ega/stud/decisions.h"
 #include "ega/stud/evaluation.h"
-#include "ega/stud/card_table_module.h"
 #include "ega/stud/showdown_rules.h"
 
 namespace ega::stud {
