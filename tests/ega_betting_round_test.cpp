@@ -53,12 +53,12 @@ class StandInModule : public EgaModule {
             leaveHand(observed(), "jovaega.ovl");
         }
         cardRound = 1;
-        Step step = startRound();
-        for (;;) {
-            if (step == Step::Showdown || (step == Step::DealNextRound && cardRound > 2))
-                leaveHand(observed(), "jovaega.ovl");
-            step = step == Step::DealNextRound ? startRound() : bettingStep(step);
-        }
+        playSteps(startRound());
+    }
+    // Two rounds a hand.
+    Step dealNextRound() override {
+        if (cardRound > 2) leaveHand(observed(), "jovaega.ovl");
+        return startRound();
     }
 
     int raisesSeen = 0;

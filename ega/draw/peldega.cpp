@@ -117,11 +117,7 @@ void Peldega::run() {
     startHand();
     deal();
     actingSeat = block.dealerSeat;
-    Step step = nextDrawSeat();
-    for (;;) {
-        if (step == Step::Showdown) showdown();
-        step = step == Step::DealNextRound ? afterBettingRound() : bettingStep(step);
-    }
+    playSteps(nextDrawSeat());
 }
 
 void Peldega::startHand() {
@@ -201,7 +197,7 @@ Peldega::Step Peldega::startBettingRound() {
     return Step::OpeningTurn;
 }
 
-Peldega::Step Peldega::afterBettingRound() {
+Peldega::Step Peldega::dealNextRound() {
     cardRound = 4;
     if (roundPhase == 1) {
         actingSeat = block.dealerSeat;

@@ -28,7 +28,7 @@ class Peldega : public stud::FiveCardModule {
     // Opens a betting round at the acting seat, or the next seat still in after it.
     Step startBettingRound();
     // A betting round is over: the draw after the first, the showdown after the second.
-    Step afterBettingRound();
+    Step dealNextRound() override;
     // A seat's cards taken off the table: its card area, where a fold clears, cleared.
     void clearCardArea(int seat);
 

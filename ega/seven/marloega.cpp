@@ -112,11 +112,7 @@ Marloega::Marloega(platform::Machine& m, ega::main::EgaSharedBlock& b)
 
 void Marloega::run() {
     startHand();
-    Step step = Step::DealNextRound;
-    for (;;) {
-        if (step == Step::Showdown) showdown();
-        step = step == Step::DealNextRound ? dealNextRound() : bettingStep(step);
-    }
+    playSteps(Step::DealNextRound);
 }
 
 void Marloega::startHand() {

@@ -21,7 +21,7 @@ class Marloega : public stud::CardTableModule<8> {
   protected:
     // --- start-up and deal ---
     void startHand();
-    Step dealNextRound();
+    Step dealNextRound() override;
     Step chooseFirstBettor();
     // While the button is held on them, the player's down cards face up.
     void showHiddenCards() override;

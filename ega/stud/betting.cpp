@@ -33,6 +33,13 @@ EgaModule::Step EgaModule::bettingStep(Step step) {
     return step;
 }
 
+void EgaModule::playSteps(Step step) {
+    for (;;) {
+        if (step == Step::Showdown) showdown();
+        step = step == Step::DealNextRound ? dealNextRound() : bettingStep(step);
+    }
+}
+
 std::int16_t EgaModule::nextLiveSeat(int seat) const {
     for (int k = 1; k <= ega::main::SeatCount; ++k) {
         int s = (seat + k) % ega::main::SeatCount;

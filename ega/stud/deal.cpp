@@ -96,11 +96,7 @@ Voskega::Voskega(platform::Machine& m, ega::main::EgaSharedBlock& b)
 
 void Voskega::run() {
     startHand();
-    Step step = Step::DealNextRound;
-    for (;;) {
-        if (step == Step::Showdown) showdown();
-        step = step == Step::DealNextRound ? dealNextRound() : bettingStep(step);
-    }
+    playSteps(Step::DealNextRound);
 }
 
 void Voskega::startHand() {

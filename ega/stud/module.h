@@ -86,6 +86,11 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // Runs one of the betting round's steps and names the next; DealNextRound and Showdown are
     // the module's to run.
     Step bettingStep(Step step);
+    // Plays the hand on from `step`: the betting round's steps here, a round's end and the
+    // showdown by the module's hooks, until the module chains away.
+    [[noreturn]] void playSteps(Step step);
+    // Where the end of a betting round leads: the next card round, the draw, or the showdown.
+    virtual Step dealNextRound() = 0;
 
     // --- hooks: what each module does its own way ---
     // The acting seat's own hand and what the table shows, for its judgement (and Zadi's).

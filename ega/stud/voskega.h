@@ -23,7 +23,7 @@ class Voskega : public FiveCardModule {
   protected:
     // --- start-up and deal ---
     void startHand();
-    Step dealNextRound();
+    Step dealNextRound() override;
     Step chooseFirstBettor();
 
     // --- scoring: results into the hand state of `evalSeat` ---
