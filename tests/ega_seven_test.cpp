@@ -202,6 +202,96 @@ TEST_F(SevenHand, TheMarkerKeepsWhatThePlayerPutInPastTheCall) {
     EXPECT_EQ(block.seatMoney[0], 0);
 }
 
+// Every seat checks every round; the player clicks OK at each of its five turns.
+std::string playerChecksFiveRounds() {
+    std::string script;
+    for (int turn = 0; turn < 5; ++turn)
+        script += "expect OK\nwait 100\nclick left 127 300\nwait 100\n";
+    // The choice's own OK box.
+    return script + "expect OK\nwait 100\n";
+}
+
+// A press held over a poll on the player's card of row i in the choice.
+std::string pickCard(int i) {
+    std::string at = std::to_string(57 * i + 28) + " 250\n";
+    return "press left " + at + "wait 5\nrelease left " + at + "wait 5\n";
+}
+
+std::string pickCards(std::initializer_list<int> rows) {
+    std::string script;
+    for (int i : rows)
+        script += pickCard(i);
+    return script;
+}
+
+// The player holds a king-high flush in rows 0-4 and a pair of threes in rows 5 and 6; seat 1
+// holds a pair of fours, the others less. The five the player confirms play, whatever the seven
+// could make.
+TEST_F(SevenHand, ThePlayersChosenFivePlayAtTheShowdown) {
+    struct Case {
+        const char* name;
+        std::string choice;
+        int winner;
+    };
+    const Case cases[] = {
+        {"the flush", pickCards({0, 1, 2, 3, 4}) + "key o\n", 0},
+        {"a pair of threes out of the flush loses", pickCards({5, 6, 0, 1, 2}) + "key o\n", 1},
+        // A sixth card is refused: after 0 drops out, 5 makes the five, king high.
+        {"no sixth card", pickCards({0, 1, 2, 3, 4, 5, 0, 5}) + "key o\n", 1},
+        // OK with four does nothing; Esc drops them all, so the next clicks raise 0-4 again.
+        {"OK with four, then Esc",
+         pickCards({0, 1, 2, 3}) + "key o\nkey Esc\nwait 20\n" + pickCards({0, 1, 2, 3, 4}) +
+             "key o\n",
+         0},
+        {"OK clicked", pickCards({0, 1, 2, 3, 4}) + "click left 199 328\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        block.dealerSeat = 4;
+        judge = [](int, std::int32_t toCall, bool facing) {
+            return facing ? static_cast<float>(toCall) : 0.0f;
+        };
+        dealHands({"2h 5h 8h Jh Kh 3c 3d", "4c 4d 9s Tc 2c 6s 7c", "5c 6d 9d Qs 2s Td 7h",
+                   "5d 6h 9h Qc 2d Ts 8c", "5s 6c 9c Qd 3h Th Ad"});
+        play(playerChecksFiveRounds() + c.choice + "wait 300\nkey q\n");
+        EXPECT_EQ(block.winnerSeat, c.winner);
+        EXPECT_EQ(block.seatMoney[static_cast<std::size_t>(c.winner)], 254);
+        TearDown();
+    }
+}
+
+// In practice, C has Zadi raise the best five and name the hand; the player still confirms.
+// Outside practice the bar has no Zadi and C does nothing.
+TEST_F(SevenHand, ZadiPicksTheBestFiveInPractice) {
+    for (int practice : {1, 0}) {
+        SCOPED_TRACE(practice);
+        SetUp();
+        trace = platform::Trace{};
+        speech = true;
+        block.practiceMode = static_cast<std::int16_t>(practice);
+        block.dealerSeat = 4;
+        judge = [](int, std::int32_t toCall, bool facing) {
+            return facing ? static_cast<float>(toCall) : 0.0f;
+        };
+        dealHands({"3c 5h 8h Jh Kh 3d 2h", "4c 4d 9s Tc 2c 6s 7c", "5c 6d 9d Qs 2s Td 7h",
+                   "5d 6h 9h Qc 2d Ts 8c", "5s 6c 9c Qd 3h Th Ad"});
+        play(playerChecksFiveRounds() + "key c\nwait 100\nkey o\nwait 300\nkey q\n");
+        bool asked = false, advised = false;
+        for (const auto& line : trace.lines()) {
+            asked = asked || (line.rfind("say Dadud ", 0) == 0 &&
+                              line.ends_with("Select best 5 cards to play, Zuz"));
+            advised = advised ||
+                      line.find("Zadi 0 3 3 4 Play these for King High flush") != std::string::npos;
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(advised, practice == 1);
+        // Nothing chosen: OK does nothing, and Q leaves before any winner.
+        EXPECT_EQ(block.winnerSeat, practice == 1 ? 0 : -1);
+        TearDown();
+    }
+}
+
 // From the sign-in in an edition that plays seven-card stud only: the opener announced, the
 // player's turn, the end-of-hand bar, and Q at the player's turn in the next hand.
 TEST_F(SevenHand, TheMainProgramChainsIntoSevenCardStudAndBack) {
@@ -211,9 +301,13 @@ TEST_F(SevenHand, TheMainProgramChainsIntoSevenCardStudAndBack) {
         "click left 230 200\nexpect TABLE SELECTION\nclick left 210 119\nclick left 240 175\n"
         "expect Cut the cards\npress left 200 170\nmove 200 120\nrelease left 200 120\n"
         "expect Bets\n";
-    for (int turn = 0; turn < 5; ++turn)
-        script += "expect OK\nwait 100\nclick left 127 300\nwait 100\n";
-    script += "expect OK\nwait 100\nkey o\nexpect Your \nwait 50\nkey q\n";
+    // The player checks, then folds when facing a bet; the hand ends without it, and the next
+    // one is left at the player's first turn.
+    script +=
+        "expect OK\nwait 100\nclick left 127 300\nwait 100\nexpect to you, Zare\nwait 50\npress "
+        "left 300 270\nmove 200 250\nmove 120 250\n"
+        "release left 120 250\nexpect OK\nwait 100\nkey o\nwait 100\nexpect OK\nwait 100\n"
+        "key q\n";
     EXPECT_EQ(run(egaEdition(), script, "quilega", {"--no-speech"}), platform::ExitScriptUsedUp);
     std::string trace = file("trace");
     auto first = trace.find("chain marloega.ovl 1\n");

@@ -2,6 +2,8 @@
 // its side of the betting round and of the end of the hand.
 #include "ega/seven/marloega.h"
 
+#include "ega/seven/commentary.h"
+#include "ega/seven/decisions.h"
 #include "ega/seven/opener.h"
 #include "ega/seven/showdown_rules.h"
 #include "ega/stud/rank_words.h"
@@ -118,6 +120,8 @@ void Marloega::run() {
 void Marloega::startHand() {
     startModule();
     cardRound = 0;
+    pairRemarkDone = 0;
+    lastRankDealt.clear();
     lastRaiser = -1;
     laidBack = -1;
     seatValue.fill(0);
@@ -161,6 +165,7 @@ Marloega::Step Marloega::dealNextRound() {
         clearSeatRemarks();
     }
     dealtThisRound.fill(0);
+    lastRankDealt.clear();
     auto round = static_cast<std::size_t>(cardRound);
     int start = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
     for (int k = 0; k < ega::main::SeatCount; ++k) {
@@ -180,8 +185,6 @@ Marloega::Step Marloega::dealNextRound() {
             readCardImage();
         }
         if (s == 0 && downRound(cardRound)) downFaces[cardRound == 6 ? 2 : round] = cardBuffer;
-        // Zadi's advice shows the first down card.
-        if (s == 0 && cardRound == 0) holeCardFace = cardBuffer;
         if (downRound(cardRound)) {
             putBack(place[0], place[1]);
         } else {
@@ -190,10 +193,13 @@ Marloega::Step Marloega::dealNextRound() {
         dealClick();
         waitUnits = 4;
         pacedWait();
-        // TODO(later): the dealer's commentary on the up cards.
-        if (!downRound(cardRound) && speechOn == 0) {
-            waitUnits = static_cast<std::int16_t>(3 * cardRound + 9);
-            pacedWait();
+        if (!downRound(cardRound)) {
+            dealerCommentary(s);
+            if (speechOn == 0) {
+                waitUnits = static_cast<std::int16_t>(3 * cardRound + 9);
+                pacedWait();
+            }
+            cheapCardRemark(s);
         }
     }
     if (cardRound < 2) {
@@ -201,6 +207,33 @@ Marloega::Step Marloega::dealNextRound() {
         return Step::DealNextRound;
     }
     return chooseFirstBettor();
+}
+
+void Marloega::dealerCommentary(int seat) {
+    auto s = static_cast<std::size_t>(seat);
+    clearSeatRemarks();
+    colour(11);
+    Scoring showing;
+    if (cardRound >= 3) {
+        evalSeat = static_cast<std::int16_t>(seat);
+        showing = evaluateShowing(seatCards[s], cardRound);
+        keepScoring(showing);
+        printAt(stud::remarkPlaces[s][0], stud::remarkPlaces[s][1], std::string(16, ' '));
+    }
+    UpCardDealt dealt;
+    dealt.seatCards = seatCards[s];
+    dealt.cardRound = cardRound;
+    dealt.previousShowing = previousShowing;
+    dealt.lastUpRank = lastRankDealt;
+    dealt.pairRemarkDone = pairRemarkDone;
+    dealt.speechOn = speechOn;
+    stud::CardComment comment = ega::seven::dealerCommentary(dealt, showing, chance);
+    lastRankDealt = comment.lastRankDealt;
+    dealtRank = comment.lastRankDealt;
+    cheapFlag = comment.cheapFlag;
+    pairRemarkDone = comment.pairRemarkDone;
+    sayDealerLine(seat, comment.comment);
+    if (comment.pairRemark) sayDealerLine(seat, *comment.pairRemark);
 }
 
 Marloega::Step Marloega::chooseFirstBettor() {
@@ -242,17 +275,28 @@ Marloega::Step Marloega::chooseFirstBettor() {
 
 void Marloega::showHiddenCards() {
     support::mouseHide(machine);
-    int shown = cardRound >= 6 ? 3 : 2;
-    for (int i = 0; i < shown; ++i) {
-        cardBuffer = downFaces[static_cast<std::size_t>(i)];
-        putCard(downPlaces[i][0], downPlaces[i][1]);
-    }
+    showHiddenCardsForAdvice();
     do {
         support::mouseButtons(machine, leftHeld, rightHeld);
     } while (leftHeld != 0);
-    for (int i = 0; i < shown; ++i)
-        putBack(downPlaces[i][0], downPlaces[i][1]);
+    coverHiddenCardsAfterAdvice();
     support::mouseShow(machine);
+}
+
+int Marloega::downCardsDealt() const {
+    return cardRound >= 6 ? 3 : 2;
+}
+
+void Marloega::showHiddenCardsForAdvice() {
+    for (int i = 0; i < downCardsDealt(); ++i) {
+        cardBuffer = downFaces[static_cast<std::size_t>(i)];
+        putCard(downPlaces[i][0], downPlaces[i][1]);
+    }
+}
+
+void Marloega::coverHiddenCardsAfterAdvice() {
+    for (int i = 0; i < downCardsDealt(); ++i)
+        putBack(downPlaces[i][0], downPlaces[i][1]);
 }
 
 // --- the betting round's side ---
@@ -261,6 +305,8 @@ void Marloega::scoreForOpening() {
     evalSeat = actingSeat;
     scoreCurrentHand();
     ownValue = seatValue[static_cast<std::size_t>(actingSeat)];
+    ownStraightFlag = straightFlag;
+    ownFlushFlag = flushFlag;
 }
 
 void Marloega::scoreForFacing() {
@@ -275,19 +321,45 @@ void Marloega::scoreForFacing() {
     scoreForOpening();
 }
 
-// TODO(later): seven-card stud's own judgement; until then a computer seat checks, and calls a
-// bet.
+SevenDecisionInputs Marloega::decisionInputs() const {
+    auto me = static_cast<std::size_t>(actingSeat);
+    SevenDecisionInputs in;
+    in.actingSeat = actingSeat;
+    in.cardRound = cardRound;
+    in.ownValue = ownValue;
+    in.ownStraightFlag = ownStraightFlag;
+    in.ownFlushFlag = ownFlushFlag;
+    in.bestShowing = bestShowing;
+    in.toCall = toCall;
+    in.raiseCount = raiseCount;
+    in.openerSeat = openerSeat;
+    in.lastRaiser = lastRaiser;
+    for (std::size_t s = 0; s < 5; ++s) {
+        in.seatFolded[s] = block.seatFolded[s];
+        in.seatName[s] = block.seatName[s];
+    }
+    in.showsFlush = showsFlush;
+    in.seatStyle = static_cast<stud::PlayingStyle>(block.seatStyle[me]);
+    in.seatMoney = block.seatMoney[me];
+    in.ante = block.ante;
+    in.smallBet = block.smallBet;
+    in.bigBet = block.bigBet;
+    in.pot = block.pot;
+    in.maxBet = block.maxBet;
+    in.foldedCount = block.foldedCount;
+    in.speechOn = speechOn;
+    in.peekSeat = block.peekSeat;
+    in.humanBluffed = block.humanBluffed;
+    in.humanCards = seatCards[0];
+    return in;
+}
+
 Decision Marloega::decideOpening() {
-    Decision d;
-    d.laidBack = laidBack;
-    return d;
+    return openingDecision(decisionInputs(), chance);
 }
 
 Decision Marloega::decideFacing() {
-    Decision d;
-    d.betAmount = static_cast<float>(toCall);
-    d.laidBack = laidBack;
-    return d;
+    return facingBetDecision(decisionInputs(), chance);
 }
 
 void Marloega::sayRoundOverLine() {
@@ -298,7 +370,11 @@ void Marloega::sayRoundOverLine() {
 // --- the end of the hand ---
 
 void Marloega::scoreAtShowdown() {
-    // TODO(later): the player chooses the five; until then the best five play.
+    if (evalSeat == 0 && block.seatFolded[0] == 0 && block.tutorialMode == 0 &&
+        showAllReplay == 0) {
+        startBestFiveChoice();
+        return;
+    }
     keepScoring(bestFiveOfSeven(seatCards[static_cast<std::size_t>(evalSeat)], handState()));
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ega/main/hit_box.h"
+#include "ega/seven/decisions.h"
 #include "ega/seven/scoring.h"
 #include "ega/stud/card_table_module.h"
 
@@ -23,8 +25,13 @@ class Marloega : public stud::CardTableModule<8> {
     void startHand();
     Step dealNextRound() override;
     Step chooseFirstBettor();
+    // The dealer on the up card just dealt to the seat.
+    void dealerCommentary(int seat);
     // While the button is held on them, the player's down cards face up.
     void showHiddenCards() override;
+    void showHiddenCardsForAdvice() override;
+    void coverHiddenCardsAfterAdvice() override;
+    int downCardsDealt() const;
 
     // --- scoring: results into the hand state of `evalSeat` ---
     HandState handState() const;
@@ -34,6 +41,7 @@ class Marloega : public stud::CardTableModule<8> {
     // --- the betting round's hooks ---
     void scoreForOpening() override;
     void scoreForFacing() override;
+    SevenDecisionInputs decisionInputs() const;
     stud::Decision decideOpening() override;
     stud::Decision decideFacing() override;
     void sayRoundOverLine() override;
@@ -44,6 +52,22 @@ class Marloega : public stud::CardTableModule<8> {
     std::string deadMansHandLine() override;
     stud::SeatRemark foldWinRemarkFor(int r) override;
 
+    // --- the player's choice of five at the showdown ---
+    // The player's five go into the seat's value, label and arranged cards; the screen is left
+    // clear but for the table's centre.
+    void startBestFiveChoice();
+    void drawChoiceCards();
+    void waitKeyOrClick();
+    enum class ChoiceStep { Wait, Redraw, Chosen };
+    ChoiceStep chooseBestFive();
+    void moveChoiceCard(int i, const ega::main::HitBox& zone);
+    void playChosenFive();
+    // Practice mode: Zadi raises the first best five and names the hand.
+    void zadiChoosesFive();
+    std::array<std::int16_t, 7> cardChosen{};
+    std::int16_t chosenCount = 0;
+    Row handBackup{};
+
     // --- hand state ---
     std::int16_t nextCard = 0;
     std::array<std::int16_t, 5> dealtThisRound{};
@@ -52,6 +76,8 @@ class Marloega : public stud::CardTableModule<8> {
     std::array<std::vector<std::uint8_t>, 3> downFaces{};
     std::array<std::int16_t, 5> showsFlush{};
     std::array<std::int16_t, 5> showsStraight{};
+    std::int16_t ownStraightFlag = 0;
+    std::int16_t ownFlushFlag = 0;
 };
 
 }  // namespace ega::seven

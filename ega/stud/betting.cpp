@@ -327,6 +327,20 @@ void EgaModule::showFold() {
 
 // --- Zadi's advice: the computer's own decision for seat 0, explained ---
 
+bool EgaModule::hasHoleCard() const {
+    return layout.holeCardPlace.left < layout.holeCardPlace.right;
+}
+
+void EgaModule::showHiddenCardsForAdvice() {
+    if (!hasHoleCard()) return;
+    cardBuffer = holeCardFace;
+    putCard(layout.holeCardX, layout.holeCardY);
+}
+
+void EgaModule::coverHiddenCardsAfterAdvice() {
+    if (hasHoleCard()) putBack(layout.holeCardX, layout.holeCardY);
+}
+
 void EgaModule::zadiAdvice() {
     if (block.tutorialMode != 1) {
         support::mouseHide(machine);
@@ -334,11 +348,7 @@ void EgaModule::zadiAdvice() {
         waitUnits = 36;
         pacedWait();
     }
-    bool holeCard = layout.holeCardPlace.left < layout.holeCardPlace.right;
-    if (holeCard) {
-        cardBuffer = holeCardFace;
-        putCard(layout.holeCardX, layout.holeCardY);
-    }
+    showHiddenCardsForAdvice();
     platform::ScreenImage behind = screen.capture(225, 40, 419, 190);
     nameText = "zadi";
     loadPicture();
@@ -368,7 +378,7 @@ void EgaModule::zadiAdvice() {
         pacedWait();
     }
     screen.put(225, 40, behind, platform::PutMode::Copy);
-    if (holeCard) putBack(layout.holeCardX, layout.holeCardY);
+    coverHiddenCardsAfterAdvice();
     if (block.tutorialMode != 1) {
         support::mouseShow(machine);
         betAmount = 0;

@@ -10,9 +10,20 @@ struct Texts {
     std::string printed;
 };
 
-const Card& newCard(const CardDealt& dealt) {
-    return dealt.seatCards[static_cast<std::size_t>(dealt.cardRound)];
-}
+constexpr std::array<std::int16_t, 2> studThreeUpGaps[] = {{1, 2}, {2, 1}};
+constexpr std::array<std::int16_t, 3> studFourUpGaps[] = {{1, 1, 2}, {2, 1, 1}, {1, 2, 1}};
+
+constexpr CommentaryRules studRules{
+    .pairSpoken = " and a pair",
+    .twoPairSpoken = " and 2 pair",
+    .dontKnowSpoken = "      don't know",
+    .fourSpokenBefore = "four ",
+    .fourSpokenAfter = "s",
+    .threeUpGaps = studThreeUpGaps,
+    .fourUpGaps = studFourUpGaps,
+    .bigPairVoice = LineVoice::Dealer,
+    .bigPairWait = 18,
+};
 
 // The speech program is given "Tray", which it says better than "Trey".
 Texts nickname(std::string_view dealtRank) {
@@ -45,57 +56,68 @@ std::string_view suitWord(char glyph) {
     }
 }
 
-// A straight draw with one card missing inside it; rankValues are sorted highest first.
-bool gapStraight(const Scoring& showing, int cardRound) {
-    const auto& r = showing.rankValues;
-    if (cardRound == 3) {
-        int a = r[1] - r[2], b = r[2] - r[3];
-        return (a == 1 && b == 2) || (a == 2 && b == 1);
-    }
-    if (cardRound == 4) {
-        int a = r[1] - r[2], b = r[2] - r[3], c = r[3] - r[4];
-        return (a == 1 && b == 1 && c == 2) || (a == 2 && b == 1 && c == 1) ||
-               (a == 1 && b == 2 && c == 1);
+template <std::size_t N>
+bool gapsMatch(std::span<const std::int16_t> sorted,
+               std::span<const std::array<std::int16_t, N>> patterns) {
+    if (sorted.size() != N + 1) return false;
+    for (const auto& gaps : patterns) {
+        bool all = true;
+        for (std::size_t i = 0; i < N; ++i)
+            all = all && sorted[i] - sorted[i + 1] == gaps[i];
+        if (all) return true;
     }
     return false;
 }
 
-// The first up cards of one suit and then another.
-bool bustedFlush(const CardDealt& dealt) {
-    if (dealt.cardRound != 4) return false;
-    char first = dealt.seatCards[1].suit();
-    return dealt.seatCards[2].suit() == first && dealt.seatCards[3].suit() == first &&
-           dealt.seatCards[4].suit() != first;
+// A straight draw with one card missing inside it.
+bool gapStraight(const ShowingSeen& showing, const CommentaryRules& rules) {
+    return gapsMatch(showing.sortedValues, rules.threeUpGaps) ||
+           gapsMatch(showing.sortedValues, rules.fourUpGaps);
 }
 
-bool newPair(const CardDealt& dealt, const Scoring& showing) {
+// The first up cards of one suit and then another.
+bool bustedFlush(std::span<const Card> up) {
+    if (up.size() != 4) return false;
+    char first = up[0].suit();
+    return up[1].suit() == first && up[2].suit() == first && up[3].suit() != first;
+}
+
+bool newPair(const UpCardsDealt& dealt, const ShowingSeen& showing) {
     return showing.seatValue > 100 && showing.seatValue < 200 && dealt.previousShowing < 100;
 }
 
-Texts whatTheCardDid(const CardDealt& dealt, const std::string& rank, const Scoring& showing) {
+// Spoken texts have their rank words already.
+Texts whatTheCardDid(const UpCardsDealt& dealt, const std::string& rank, const ShowingSeen& showing,
+                     const CommentaryRules& rules) {
+    const std::string word = cardRankWord(rank);
+    auto spoken = [&](std::string_view tail) { return word + std::string{tail}; };
     const int value = showing.seatValue;
-    if (newPair(dealt, showing)) return {rank + " and a pair", rank + " and a Pair "};
-    if (value > 200 && value < 300) return {rank + " and 2 pair", rank + " and 2 Pair "};
-    if (value > 300 && value < 400) return {rank + " and trips", std::string{showing.seatLabel}};
-    if (value > 400) return {"four " + rank + "s", "Four " + rank + "'s     "};
+    if (newPair(dealt, showing)) return {spoken(rules.pairSpoken), rank + " and a Pair "};
+    if (value > 200 && value < 300) return {spoken(rules.twoPairSpoken), rank + " and 2 Pair "};
+    if (value > 300 && value < 400) return {spoken(" and trips"), std::string{showing.seatLabel}};
+    if (value > 400) {
+        return {cardRankWord(std::string{rules.fourSpokenBefore} + rank +
+                             std::string{rules.fourSpokenAfter}),
+                "Four " + rank + "'s     "};
+    }
     if (showing.straightFlag) {
-        return {rank + (showing.flushFlag ? " and a possible straight flush"
-                                          : " and a possible straight"),
+        return {spoken(showing.flushFlag ? " and a possible straight flush"
+                                         : " and a possible straight"),
                 " " + rank + "  Possible "};
     }
-    const char suit = newCard(dealt).suit();
+    const Card& card = dealt.upCards.back();
     if (showing.flushFlag) {
-        return {rank + " and a possible flush",
-                rank + " and " + std::to_string(dealt.cardRound) + "  " + suit + "'s "};
+        return {spoken(" and a possible flush"),
+                rank + " and " + std::to_string(dealt.upCards.size()) + "  " + card.suit() + "'s "};
     }
-    if (gapStraight(showing, dealt.cardRound))
-        return {rank + " and a possible straight", rank + "   Possible "};
-    if (bustedFlush(dealt)) {
-        const char first = dealt.seatCards[1].suit();
-        return {rank + std::string{suitWord(first)}, rank + "  Busted " + first + " "};
+    if (gapStraight(showing, rules))
+        return {spoken(" and a possible straight"), rank + "   Possible "};
+    if (bustedFlush(dealt.upCards)) {
+        const char first = dealt.upCards[0].suit();
+        return {spoken(suitWord(first)), rank + "  Busted " + first + " "};
     }
-    if (newCard(dealt).rank() > 10) return {rank + "      don't know", " " + rank + " Don't know "};
-    return {rank + "     no help", " " + rank + "   No help "};
+    if (card.rank() > 10) return {spoken(rules.dontKnowSpoken), " " + rank + " Don't know "};
+    return {spoken("     no help"), " " + rank + "   No help "};
 }
 
 std::string dealtRankOf(const Card& card) {
@@ -107,26 +129,38 @@ std::string dealtRankOf(const Card& card) {
 }  // namespace
 
 CardComment commentOnCard(const CardDealt& dealt, const Scoring& showing, support::Chance& chance) {
-    const Card& card = newCard(dealt);
+    const auto upCards = std::span<const Card>{dealt.seatCards}.subspan(
+        1, static_cast<std::size_t>(dealt.cardRound));
+    const UpCardsDealt up{upCards, dealt.previousShowing, dealt.lastRankDealt, dealt.pairRemarkDone,
+                          dealt.speechOn};
+    const ShowingSeen seen{
+        showing.seatValue, showing.seatLabel, showing.straightFlag, showing.flushFlag,
+        std::span<const std::int16_t>{showing.rankValues}.subspan(1, upCards.size())};
+    return commentOnUpCard(up, seen, studRules, chance);
+}
+
+CardComment commentOnUpCard(const UpCardsDealt& dealt, const ShowingSeen& showing,
+                            const CommentaryRules& rules, support::Chance& chance) {
+    const Card& card = dealt.upCards.back();
     CardComment result;
     result.lastRankDealt = dealtRankOf(card);
     result.cheapFlag = result.lastRankDealt == dealt.lastRankDealt ? 1 : 0;
     result.pairRemarkDone = dealt.pairRemarkDone;
 
     const std::string& rank = result.lastRankDealt;
-    const Texts texts =
-        dealt.cardRound == 1 ? nickname(rank) : whatTheCardDid(dealt, rank, showing);
-    result.comment = dealt.speechOn ? DealerLine{LineVoice::Dealer, cardRankWord(texts.spoken)}
+    const bool first = dealt.upCards.size() == 1;
+    const Texts texts = first ? nickname(rank) : whatTheCardDid(dealt, rank, showing, rules);
+    result.comment = dealt.speechOn ? DealerLine{LineVoice::Dealer, texts.spoken}
                                     : DealerLine{LineVoice::Seat, texts.printed};
 
-    if (dealt.cardRound > 1 && newPair(dealt, showing) && !dealt.pairRemarkDone) {
+    if (!first && newPair(dealt, showing) && !dealt.pairRemarkDone) {
         chance.reseed();
         const int r = chance.random(3);
         const int cardRank = card.rank();
         if (r == 1 && cardRank > 10)
             result.pairRemark = DealerLine{LineVoice::Portrait, "The price of poker just went up"};
         else if (r == 2 && cardRank > 12)
-            result.pairRemark = DealerLine{LineVoice::Dealer, "Big pair", 18};
+            result.pairRemark = DealerLine{rules.bigPairVoice, "Big pair", rules.bigPairWait};
         result.pairRemarkDone = 1;
     }
     return result;

@@ -2,8 +2,10 @@
 // here; the deal says, prints and waits.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +58,48 @@ struct CardComment {
 // showing: the seat's up cards scored by this round's showing scorer with the new card; not
 // read in round 1. Draws from chance only for the hand's first new pair.
 CardComment commentOnCard(const CardDealt& dealt, const Scoring& showing, support::Chance& chance);
+
+// What either stud game's commentary reads of the seat just dealt an up card.
+struct UpCardsDealt {
+    // The up cards in the order dealt, the new one last; the down cards are left out, so the
+    // commentary cannot give them away.
+    std::span<const Card> upCards;
+    std::int16_t previousShowing = 0;
+    std::string_view lastRankDealt;
+    std::int16_t pairRemarkDone = 0;
+    std::int16_t speechOn = 0;
+};
+
+// The up cards as the round's showing scorer left them.
+struct ShowingSeen {
+    std::int16_t seatValue = 0;
+    std::string_view seatLabel;
+    std::int16_t straightFlag = 0;
+    std::int16_t flushFlag = 0;
+    // One value per up card, highest first.
+    std::span<const std::int16_t> sortedValues;
+};
+
+// Where the games' dealers word things differently. The printed texts are the same in both.
+struct CommentaryRules {
+    std::string_view pairSpoken;
+    std::string_view twoPairSpoken;
+    std::string_view dontKnowSpoken;
+    // Said around the rank for four of a kind.
+    std::string_view fourSpokenBefore;
+    std::string_view fourSpokenAfter;
+    // The gaps between the sorted up cards, from the highest down, that make a possible
+    // straight with one card missing inside it.
+    std::span<const std::array<std::int16_t, 2>> threeUpGaps;
+    std::span<const std::array<std::int16_t, 3>> fourUpGaps;
+    LineVoice bigPairVoice = LineVoice::Dealer;
+    std::int16_t bigPairWait = 0;
+};
+
+// commentOnCard for any stud game: the first up card gets its nickname, every later one what
+// it did for the showing hand.
+CardComment commentOnUpCard(const UpCardsDealt& dealt, const ShowingSeen& showing,
+                            const CommentaryRules& rules, support::Chance& chance);
 
 // Due after the comment when cheapFlag is 1; dealtRank is the comment's lastRankDealt.
 DealerLine cheapCardRemark(std::string_view dealtRank, std::int16_t speechOn);

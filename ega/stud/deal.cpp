@@ -245,28 +245,6 @@ Voskega::Step Voskega::chooseFirstBettor() {
 
 // --- the dealer's commentary ---
 
-void Voskega::sayDealerLine(int seat, const DealerLine& line) {
-    colour(11);
-    lineText = line.lineText;
-    switch (line.voice) {
-        case LineVoice::Dealer:
-            nameText = block.dealerName.substr(0, 5);
-            sayLine();
-            break;
-        case LineVoice::Seat:
-            printAt(remarkPlaces[seat][0], remarkPlaces[seat][1], lineText);
-            lineText.clear();
-            break;
-        case LineVoice::Portrait:
-            dealerSpeaks();
-            break;
-    }
-    if (line.waitUnits > 0) {
-        waitUnits = line.waitUnits;
-        pacedWait();
-    }
-}
-
 void Voskega::commentOnCard(int seat) {
     auto s = static_cast<std::size_t>(seat);
     CardDealt dealt;
@@ -292,12 +270,6 @@ void Voskega::commentOnCard(int seat) {
     pairRemarkDone = comment.pairRemarkDone;
     sayDealerLine(seat, comment.comment);
     if (comment.pairRemark) sayDealerLine(seat, *comment.pairRemark);
-}
-
-void Voskega::cheapCardRemark(int seat) {
-    if (cheapFlag != 1) return;
-    sayDealerLine(seat, ega::stud::cheapCardRemark(dealtRank, speechOn));
-    cheapFlag = 0;
 }
 
 }  // namespace ega::stud

@@ -142,30 +142,31 @@ Decision openingRound4(Judge& j) {
     return j.decide(0, "They won't believe a bluff");
 }
 
-// Only against a big bet the player made, and only while the seat's own hand is weak.
-bool peeks(const DecisionInputs& in) {
-    const int V = in.ownValue;
-    bool chosen = in.actingSeat == in.peekSeat && V < 200;
-    bool afterSteal = in.humanBluffed == 1 && V < 300;
-    return in.actingSeat >= 1 && in.actingSeat <= 4 && (chosen || afterSteal) &&
-           in.humanFolded == 0 && (in.openerSeat == 0 || in.lastRaiser == 0) && in.toCall >= 500;
+PlayersHandLook lookOf(const DecisionInputs& in) {
+    return {.actingSeat = in.actingSeat,
+            .cardRound = in.cardRound,
+            .lastRound = 4,
+            .ownValue = in.ownValue,
+            .bestShowing = in.bestShowing,
+            .toCall = in.toCall,
+            .pot = in.pot,
+            .openerSeat = in.openerSeat,
+            .lastRaiser = in.lastRaiser,
+            .peekSeat = in.peekSeat,
+            .humanBluffed = in.humanBluffed,
+            .humanFolded = in.humanFolded};
 }
 
-Decision byPlayersHand(Judge& j) {
-    const DecisionInputs& in = j.in;
+Decision byPlayersHand(Judge& j, const PlayersHandLook& look) {
     HandState state;
     state.seatFolded = 0;
     state.winnerByFold = -1;
-    state.cardRound = in.cardRound;
-    Scoring human = evaluateCurrentHand(in.humanCards, state);
+    state.cardRound = j.in.cardRound;
+    Scoring human = evaluateCurrentHand(j.in.humanCards, state);
     j.out.peekFlag = 1;
     j.out.humanValue = human.seatValue;
     j.out.humanLabel = std::string(human.seatLabel);
-    const int V = j.V, H = human.seatValue;
-    if (H + 100 <= V && j.B <= V) return j.decideSilently(j.call + j.pot);
-    if (in.cardRound == 4) return j.decideSilently(H < V ? j.call : 0);
-    if (in.cardRound == 3 && V + 100 < j.B) return j.decideSilently(0);
-    return j.decideSilently(V + 100 > H ? j.call : 0);
+    return j.decideSilently(amountByPlayersHand(look, human.seatValue));
 }
 
 Decision facingRound1(Judge& j) {
@@ -290,6 +291,24 @@ JudgementDraws drawJudgement(PlayingStyle style, Chance& chance) {
     return d;
 }
 
+bool looksAtPlayersHand(const PlayersHandLook& look) {
+    const int V = look.ownValue;
+    bool chosen = look.actingSeat == look.peekSeat && V < 200;
+    bool afterSteal = look.humanBluffed == 1 && V < 300;
+    return look.actingSeat >= 1 && look.actingSeat <= 4 && (chosen || afterSteal) &&
+           look.humanFolded == 0 && (look.openerSeat == 0 || look.lastRaiser == 0) &&
+           look.toCall >= 500;
+}
+
+float amountByPlayersHand(const PlayersHandLook& look, std::int16_t humanValue) {
+    const int V = look.ownValue, H = humanValue, B = look.bestShowing;
+    const auto call = static_cast<float>(look.toCall);
+    if (H + 100 <= V && B <= V) return call + look.pot;
+    if (look.cardRound == look.lastRound) return H < V ? call : 0;
+    if (look.cardRound == look.lastRound - 1 && V + 100 < B) return 0;
+    return V + 100 > H ? call : 0;
+}
+
 Decision openingDecision(const DecisionInputs& inputs, Chance& chance) {
     Judge j(inputs, chance);
     if (inputs.cardRound < 1 || inputs.cardRound > 4) return j.out;
@@ -317,7 +336,8 @@ Decision facingBetDecision(const DecisionInputs& inputs, Chance& chance) {
     const int V = j.V;
     if (inputs.seatMoney < 2 * j.bb && inputs.toCall > j.bb && V < 100)
         return j.decide(0, "Low on funds, wait for a pair");
-    if (peeks(inputs)) return byPlayersHand(j);
+    if (PlayersHandLook look = lookOf(inputs); looksAtPlayersHand(look))
+        return byPlayersHand(j, look);
     if (inputs.actingSeat >= 1 && inputs.actingSeat <= 4 && inputs.toCall <= 10 && V > 13 &&
         V < 200 && inputs.cardRound < 3)
         return j.decideSilently(j.call);

@@ -118,6 +118,25 @@ struct Judgement {
     bool bluff(int value) const { return d.bluffDraw == value; }
 };
 
+// The look a computer seat takes at the player's whole hand in the stud games: only against a
+// big bet the player made, only while the seat's own hand is weak, and the amount then goes by
+// the player's hand, with no reason named.
+struct PlayersHandLook {
+    std::int16_t actingSeat = 0;
+    std::int16_t cardRound = 0;
+    // The game's last card round; the round before it has a rule of its own.
+    std::int16_t lastRound = 0;
+    std::int16_t ownValue = 0;
+    std::int16_t bestShowing = 0;
+    std::int32_t toCall = 0;
+    float pot = 0;
+    std::int16_t openerSeat = 0, lastRaiser = -1;
+    std::int16_t peekSeat = 0, humanBluffed = 0, humanFolded = 0;
+};
+bool looksAtPlayersHand(const PlayersHandLook& look);
+// What the seat puts in once it has valued the player's whole hand at humanValue.
+float amountByPlayersHand(const PlayersHandLook& look, std::int16_t humanValue);
+
 // Nobody has bet in the round yet.
 Decision openingDecision(const DecisionInputs& inputs, support::Chance& chance);
 // The seat faces a bet or raise of toCall.

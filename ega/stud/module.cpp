@@ -199,4 +199,34 @@ void EgaModule::remarkFromSeat(int seat, std::string line) {
     opponentSpeaks();
 }
 
+// --- the dealer on the up cards ---
+
+void EgaModule::sayDealerLine(int seat, const DealerLine& line) {
+    colour(11);
+    lineText = line.lineText;
+    switch (line.voice) {
+        case LineVoice::Dealer:
+            nameText = block.dealerName.substr(0, 5);
+            sayLine();
+            break;
+        case LineVoice::Seat:
+            printAt(remarkPlaces[seat][0], remarkPlaces[seat][1], lineText);
+            lineText.clear();
+            break;
+        case LineVoice::Portrait:
+            dealerSpeaks();
+            break;
+    }
+    if (line.waitUnits > 0) {
+        waitUnits = line.waitUnits;
+        pacedWait();
+    }
+}
+
+void EgaModule::cheapCardRemark(int seat) {
+    if (cheapFlag != 1) return;
+    sayDealerLine(seat, ega::stud::cheapCardRemark(dealtRank, speechOn));
+    cheapFlag = 0;
+}
+
 }  // namespace ega::stud

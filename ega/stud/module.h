@@ -11,6 +11,7 @@
 #include "ega/main/ega_program.h"
 #include "ega/stud/betting_state.h"
 #include "ega/stud/chip_rack.h"
+#include "ega/stud/commentary.h"
 #include "ega/stud/decisions.h"
 #include "ega/stud/module_talk.h"
 #include "ega/stud/showdown_rules.h"
@@ -145,6 +146,10 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void sayAsDealer(std::string line);
     // A computer seat says the line with its portrait; nothing for an empty line or seat 0.
     void remarkFromSeat(int seat, std::string line);
+    // The dealer's comment on an up card, in the line's voice.
+    void sayDealerLine(int seat, const DealerLine& line);
+    // After the comment, when the card had the rank of the up card dealt just before it.
+    void cheapCardRemark(int seat);
 
     // --- betting ---
     Step openingTurn();
@@ -208,6 +213,10 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     // While the button is held on the hidden-card place.
     virtual void showHiddenCards();
     void zadiAdvice();
+    // The player's hidden cards face up while Zadi advises, and covered again after.
+    virtual void showHiddenCardsForAdvice();
+    virtual void coverHiddenCardsAfterAdvice();
+    bool hasHoleCard() const;
 
     const ModuleLayout& layout;
     const ModuleRules& rules;
@@ -228,6 +237,15 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     TieSearch ties;
     std::int16_t showAllReplay = 0;
     bool replayShown = false;
+
+    // --- the dealer's commentary on the up cards ---
+    // The rank as the comments write it, of the card just dealt and of the one before it in
+    // this card round.
+    std::string dealtRank;
+    std::string lastRankDealt;
+    std::int16_t cheapFlag = 0;
+    // The first new pair of the hand has had its chance of a remark.
+    std::int16_t pairRemarkDone = 0;
 
     // --- betting, besides the BettingState ---
     std::int16_t bestShowing = 0;

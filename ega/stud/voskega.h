@@ -35,8 +35,6 @@ class Voskega : public FiveCardModule {
 
     // --- dealer's commentary ---
     void commentOnCard(int seat);
-    void cheapCardRemark(int seat);
-    void sayDealerLine(int seat, const DealerLine& line);
 
     // --- the betting round's hooks ---
     void scoreForOpening() override;
@@ -62,12 +60,6 @@ class Voskega : public FiveCardModule {
     std::int16_t nextCard = 0;
     std::array<std::int16_t, 5> dealtThisRound{};
     std::int16_t previousShowing = 0;
-
-    // --- commentary ---
-    std::string dealtRank;
-    std::string lastRankDealt;
-    std::int16_t cheapFlag = 0;
-    std::int16_t pairRemarkDone = 0;
 
     // --- inputs of the computer decisions ---
     std::int16_t ownShowing = 0;
