@@ -15,7 +15,8 @@ namespace {
 using ega::main::EgaSharedBlock;
 using ega::stud::Card;
 
-// What a seat wants to put in: facing a bet, `toCall` is what it owes.
+// What a seat wants to put in: facing a bet, `toCall` is what it owes; below 0, what the seat's
+// own judgement says.
 using Judgement = std::function<float(int seat, std::int32_t toCall, bool facing)>;
 
 class SevenProbe : public ega::seven::Marloega {
@@ -47,9 +48,10 @@ class SevenProbe : public ega::seven::Marloega {
     ega::stud::Decision decideOpening() override { return supplied(false); }
     ega::stud::Decision decideFacing() override { return supplied(true); }
     ega::stud::Decision supplied(bool facing) {
-        if (!judge) return facing ? Marloega::decideFacing() : Marloega::decideOpening();
+        float amount = judge ? judge(actingSeat, toCall, facing) : -1;
+        if (amount < 0) return facing ? Marloega::decideFacing() : Marloega::decideOpening();
         ega::stud::Decision d;
-        d.betAmount = judge(actingSeat, toCall, facing);
+        d.betAmount = amount;
         return d;
     }
 };
@@ -290,6 +292,52 @@ TEST_F(SevenHand, ZadiPicksTheBestFiveInPractice) {
         EXPECT_EQ(block.winnerSeat, practice == 1 ? 0 : -1);
         TearDown();
     }
+}
+
+// With speech: the dealer's nicknames of the first up cards, the cheap sevens, a new pair; and
+// Zadi's advice at the player's turn, judged on the player's down kings, which leaves nothing bet.
+TEST_F(SevenHand, TheDealerTalksThroughTheUpCardsAndZadiAdvisesOnTheWholeHand) {
+    speech = true;
+    block.practiceMode = 1;
+    block.dealerSeat = 4;
+    judge = [](int seat, std::int32_t toCall, bool facing) {
+        if (seat == 0) return -1.0f;
+        return facing ? static_cast<float>(toCall) : 0.0f;
+    };
+    dealHands({"Kc Kd Ah 2c 3c 4c 5c", "2d 3d 7c 7h 6h 8h 9h", "4d 5d 7d Th Jh Qh 2s",
+               "6d 8d 3h 3s 4s 5s 6s", "9d Td Qs 7s 8s 9s Ts"});
+    play(
+        "expect OK\nwait 50\nkey c\nwait 300\nclick left 127 300\nwait 100\nexpect OK\nwait 50\n"
+        "key q\n");
+    std::vector<std::string> said;
+    for (const auto& line : trace.lines()) {
+        for (std::string_view who : {"say Dadud 0 4 4 6 ", "say Zadi 0 3 3 4 "})
+            if (line.rfind(who, 0) == 0) said.push_back(line.substr(who.size()));
+    }
+    const std::string inOrder[] = {"    Bullet     ",
+                                   " 7",
+                                   " 7",
+                                   " 7's are cheap",
+                                   "      Tray     ",
+                                   "     Lady      ",
+                                   "Pair of King's",
+                                   "Pair is not too bad for starters",
+                                   "Bet $2",
+                                   " 7  and a pair"};
+    auto next = said.begin();
+    for (const std::string& words : inOrder) {
+        next = std::find(next, said.end(), words);
+        ASSERT_NE(next, said.end()) << words << "\n" << ::testing::PrintToString(said);
+        ++next;
+    }
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> bookings;
+        for (const auto& line : trace.lines())
+            if (line.rfind("bet 0 ", 0) == 0) bookings.push_back(line);
+        return bookings;
+    }();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "bet 0 0 5") << "the advice bets nothing for the player";
 }
 
 // From the sign-in in an edition that plays seven-card stud only: the opener announced, the
