@@ -177,22 +177,12 @@ void expectCases(const std::vector<Case>& cases, bool facing) {
 }
 
 TEST(DrawDecisionDraws, ReseedThenCoinThenBluffDrawSizedByStyle) {
-    const std::pair<PlayingStyle, int> styles[] = {
-        {PlayingStyle::Tight, 15}, {PlayingStyle::Medium, 10}, {PlayingStyle::Loose, 5}};
-    for (auto [style, range] : styles) {
-        for (bool facing : {false, true}) {
-            // The pat bluffer decides before any rule, and still draws.
-            DrawDecisionInputs in = table(true, facing);
-            in.seatStyle = style;
-            in.bluffPatSeat = 2;
-            ScriptedChance chance({});
-            if (facing)
-                facingBetDecision(in, chance);
-            else
-                openingDecision(in, chance);
-            EXPECT_EQ(chance.asked(), (std::vector<int>{-1, 2, range}));
-        }
-    }
+    stud::testing::expectDrawsSizedByStyle([](bool facing) {
+        // The pat bluffer decides before any rule, and still draws.
+        DrawDecisionInputs in = table(true, facing);
+        in.bluffPatSeat = 2;
+        return in;
+    });
 }
 
 TEST(DrawDecisionOpening, BeforeAndAfterTheDraw) {

@@ -90,20 +90,7 @@ void expectCases(const std::vector<Case>& cases, bool facing) {
 }
 
 TEST(SevenDecisionDraws, ReseedThenCoinThenBluffDrawSizedByStyle) {
-    const std::pair<PlayingStyle, int> styles[] = {
-        {PlayingStyle::Tight, 15}, {PlayingStyle::Medium, 10}, {PlayingStyle::Loose, 5}};
-    for (auto [style, range] : styles) {
-        for (bool facing : {false, true}) {
-            SevenDecisionInputs in = situation(4, facing);
-            in.seatStyle = style;
-            ScriptedChance chance({});
-            if (facing)
-                facingBetDecision(in, chance);
-            else
-                openingDecision(in, chance);
-            EXPECT_EQ(chance.asked(), (std::vector<int>{-1, 2, range}));
-        }
-    }
+    stud::testing::expectDrawsSizedByStyle([](bool facing) { return situation(4, facing); });
 }
 
 TEST(SevenDecisionOpening, EveryRoundsRules) {

@@ -228,12 +228,7 @@ void Marloega::dealerCommentary(int seat) {
     dealt.pairRemarkDone = pairRemarkDone;
     dealt.speechOn = speechOn;
     stud::CardComment comment = ega::seven::dealerCommentary(dealt, showing, chance);
-    lastRankDealt = comment.lastRankDealt;
-    dealtRank = comment.lastRankDealt;
-    cheapFlag = comment.cheapFlag;
-    pairRemarkDone = comment.pairRemarkDone;
-    sayDealerLine(seat, comment.comment);
-    if (comment.pairRemark) sayDealerLine(seat, *comment.pairRemark);
+    sayCardComment(seat, comment);
 }
 
 Marloega::Step Marloega::chooseFirstBettor() {

@@ -264,12 +264,7 @@ void Voskega::commentOnCard(int seat) {
         printAt(remarkPlaces[s][0], remarkPlaces[s][1], std::string(16, ' '));
     }
     CardComment comment = ega::stud::commentOnCard(dealt, lastScoring, chance);
-    lastRankDealt = comment.lastRankDealt;
-    dealtRank = comment.lastRankDealt;
-    cheapFlag = comment.cheapFlag;
-    pairRemarkDone = comment.pairRemarkDone;
-    sayDealerLine(seat, comment.comment);
-    if (comment.pairRemark) sayDealerLine(seat, *comment.pairRemark);
+    sayCardComment(seat, comment);
 }
 
 }  // namespace ega::stud

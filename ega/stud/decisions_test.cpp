@@ -107,20 +107,7 @@ void expectCases(const std::vector<Case>& cases, bool facing) {
 }
 
 TEST(DecisionDraws, ReseedThenCoinThenBluffDrawSizedByStyle) {
-    const std::pair<PlayingStyle, int> styles[] = {
-        {PlayingStyle::Tight, 15}, {PlayingStyle::Medium, 10}, {PlayingStyle::Loose, 5}};
-    for (auto [style, range] : styles) {
-        for (bool facing : {false, true}) {
-            DecisionInputs in = situation(2, facing);
-            in.seatStyle = style;
-            ScriptedChance chance({});
-            if (facing)
-                facingBetDecision(in, chance);
-            else
-                openingDecision(in, chance);
-            EXPECT_EQ(chance.asked(), (std::vector<int>{-1, 2, range}));
-        }
-    }
+    testing::expectDrawsSizedByStyle([](bool facing) { return situation(2, facing); });
 }
 
 TEST(DecisionRoundZero, LeavesEverythingAsItWas) {

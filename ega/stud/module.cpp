@@ -223,6 +223,15 @@ void EgaModule::sayDealerLine(int seat, const DealerLine& line) {
     }
 }
 
+void EgaModule::sayCardComment(int seat, const CardComment& comment) {
+    lastRankDealt = comment.lastRankDealt;
+    dealtRank = comment.lastRankDealt;
+    cheapFlag = comment.cheapFlag;
+    pairRemarkDone = comment.pairRemarkDone;
+    sayDealerLine(seat, comment.comment);
+    if (comment.pairRemark) sayDealerLine(seat, *comment.pairRemark);
+}
+
 void EgaModule::cheapCardRemark(int seat) {
     if (cheapFlag != 1) return;
     sayDealerLine(seat, ega::stud::cheapCardRemark(dealtRank, speechOn));

@@ -148,6 +148,8 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void remarkFromSeat(int seat, std::string line);
     // The dealer's comment on an up card, in the line's voice.
     void sayDealerLine(int seat, const DealerLine& line);
+    // Keeps what the comment on an up card found, then says it and any remark on a new pair.
+    void sayCardComment(int seat, const CardComment& comment);
     // After the comment, when the card had the rank of the up card dealt just before it.
     void cheapCardRemark(int seat);
 

@@ -88,4 +88,24 @@ void expectDecisions(const std::vector<Case>& cases, bool facing, Situation situ
     }
 }
 
+// Opening and facing alike, a decision reseeds, then draws a coin and a bluff draw whose range
+// the seat's style sets. `situation(facing)` makes the inputs the decisions are run on.
+template <class Situation>
+void expectDrawsSizedByStyle(Situation situation) {
+    const std::pair<PlayingStyle, int> styles[] = {
+        {PlayingStyle::Tight, 15}, {PlayingStyle::Medium, 10}, {PlayingStyle::Loose, 5}};
+    for (auto [style, range] : styles) {
+        for (bool facing : {false, true}) {
+            auto in = situation(facing);
+            in.seatStyle = style;
+            ScriptedChance chance({});
+            if (facing)
+                facingBetDecision(in, chance);
+            else
+                openingDecision(in, chance);
+            EXPECT_EQ(chance.asked(), (std::vector<int>{-1, 2, range}));
+        }
+    }
+}
+
 }  // namespace ega::stud::testing
