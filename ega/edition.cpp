@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ega/draw/peldega.h"
+#include "ega/holdem/braxega.h"
 #include "ega/main/quilega.h"
 #include "ega/seven/marloega.h"
 #include "ega/stud/voskega.h"
@@ -27,6 +28,7 @@ platform::Edition egaEdition() {
         {"VOSKEGA", "voskega.ovl", make<stud::Voskega>},
         {"PELDEGA", "peldega.ovl", make<draw::Peldega>},
         {"MARLOEGA", "marloega.ovl", make<seven::Marloega>},
+        {"BRAXEGA", "braxega.ovl", make<holdem::Braxega>},
     };
     e.makeBlock = [] { return std::make_unique<main::EgaSharedBlock>(); };
     return e;

@@ -1,7 +1,8 @@
 // Plays many whole hands headless, in virtual time, with seat 0 played by the computer's own
 // judgement as in the tutorial's demonstration hands, and checks every hand as it ends.
 //
-//   quil-soak --edition ega --game stud|draw|seven --hands N --seed S [--table 0|1|2] [--dir DIR]
+//   quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S [--table 0|1|2] [--dir
+//   DIR]
 //             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "ega/draw/peldega.h"
+#include "ega/holdem/braxega.h"
 #include "ega/main/quilega.h"
 #include "ega/seven/marloega.h"
 #include "ega/stud/voskega.h"
@@ -235,6 +237,41 @@ std::optional<std::string> drawCardsBroken(const HandRecord& r) {
     return std::nullopt;
 }
 
+// Hold 'em deals two passes of hole cards, then burns one card before each of the flop, the turn
+// and the river; every seat still in holds the board in rows 2-6.
+std::optional<std::string> holdemCardsBroken(const HandRecord& r) {
+    int seated = 0;
+    for (std::size_t s = 0; s < 5; ++s)
+        seated += r.foldedBefore[s] == 0;
+    const int holes = 2 * seated;
+    const std::set<int> dealtTo = {holes, holes + 4, holes + 6, holes + 8};
+    if (!dealtTo.count(r.cardsDealt))
+        return "the deal stopped at deck slot " + std::to_string(r.cardsDealt);
+    std::set<std::string> holeCards(r.deck.begin(), r.deck.begin() + holes);
+    // The deck slots of board rows 2-6, and of the cards burned before them.
+    const int boardSlots[5] = {holes + 1, holes + 2, holes + 3, holes + 5, holes + 7};
+    std::set<std::string> held;
+    for (std::size_t s = 0; s < 5; ++s) {
+        const auto& cards = r.seatCards[s];
+        if (r.foldedBefore[s] == 1) {
+            if (std::any_of(cards.begin(), cards.end(), [](const auto& c) { return !c.empty(); }))
+                return "a seat out of the hand was dealt cards";
+            continue;
+        }
+        for (std::size_t row = 0; row < 2; ++row) {
+            if (!holeCards.count(cards[row].text())) return "a hole card came from elsewhere";
+            if (!held.insert(cards[row].text()).second) return "a hole card was dealt twice";
+        }
+        for (std::size_t row = 2; row < 7; ++row) {
+            if (cards[row].empty()) continue;
+            int slot = boardSlots[row - 2];
+            if (slot >= r.cardsDealt || cards[row].text() != r.deck[static_cast<std::size_t>(slot)])
+                return "seat " + std::to_string(s) + " holds a board card not dealt to the board";
+        }
+    }
+    return std::nullopt;
+}
+
 constexpr Game games[] = {
     {"stud", 1, EgaReturnCode::StudObserved, "VOSKEGA", "voskega.ovl", studScore, studCardsBroken,
      soakModule<ega::stud::Voskega>},
@@ -242,6 +279,8 @@ constexpr Game games[] = {
      soakModule<ega::draw::Peldega>},
     {"seven", 3, EgaReturnCode::SevenStudObserved, "MARLOEGA", "marloega.ovl", sevenScore,
      studCardsBroken, soakModule<ega::seven::Marloega>},
+    {"holdem", 4, EgaReturnCode::TexasObserved, "BRAXEGA", "braxega.ovl", sevenScore,
+     holdemCardsBroken, soakModule<ega::holdem::Braxega>},
 };
 
 const Game* gameNamed(std::string_view name) {
@@ -344,7 +383,7 @@ class StandInTutorial : public platform::Program {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: quil-soak --edition ega --game stud|draw|seven --hands N --seed S "
+                 "usage: quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S "
                  "[--table 0|1|2] [--dir DIR] [--trace FILE]\n");
     return 2;
 }

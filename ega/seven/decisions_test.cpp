@@ -75,14 +75,7 @@ void change(SevenDecisionInputs& s, std::string_view changes) {
                                 });
 }
 
-struct Case {
-    const char* rule;
-    int round;
-    const char* changes;
-    int coin, bluff;
-    float amount;
-    const char* reason;  // nullptr: none named
-};
+using Case = stud::testing::RoundCase;
 
 void expectCases(const std::vector<Case>& cases, bool facing) {
     stud::testing::expectDecisions(

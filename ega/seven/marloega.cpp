@@ -112,6 +112,11 @@ constexpr ModuleTalk sevenTalk{
 Marloega::Marloega(platform::Machine& m, ega::main::EgaSharedBlock& b)
     : CardTableModule(m, b, sevenLayout, sevenRules, sevenTalk, sevenShowdown) {}
 
+Marloega::Marloega(platform::Machine& m, ega::main::EgaSharedBlock& b,
+                   const stud::ModuleLayout& layout, const stud::ModuleRules& rules,
+                   const stud::ModuleTalk& talk, const stud::ShowdownPlaces& places)
+    : CardTableModule(m, b, layout, rules, talk, places) {}
+
 void Marloega::run() {
     startHand();
     playSteps(Step::DealNextRound);

@@ -21,6 +21,11 @@ class Marloega : public stud::CardTableModule<8> {
     void run() override;
 
   protected:
+    // For a game played on this one's machine with its own table, rules and talk.
+    Marloega(platform::Machine& machine, ega::main::EgaSharedBlock& block,
+             const stud::ModuleLayout& layout, const stud::ModuleRules& rules,
+             const stud::ModuleTalk& talk, const stud::ShowdownPlaces& places);
+
     // --- start-up and deal ---
     void startHand();
     Step dealNextRound() override;

@@ -92,7 +92,7 @@ void EgaModule::announceFoldOrCall() {
         }
         printAt(labelRow, labelColumn, std::string(16, ' '));
         block.seatFolded[me] = 1;
-        showFold();
+        if (!rules.foldsToPile || actingSeat != 0) showFold();
         pauseAndSay();
         return;
     }

@@ -320,7 +320,15 @@ void EgaModule::showFold() {
         clearOnly = 0;
         return;
     }
-    putBack(layout.foldBacks[me][0], layout.foldBacks[me][1]);
+    if (rules.foldsToPile) {
+        nameText = block.deckColour == 0 ? "rs" : "bs";
+        loadPicture();
+        int x = 140 + chance.random(21);
+        putPicture(x, 135 + chance.random(21));
+        if (block.soundOff == 0) tone(37, 0.5);
+    } else {
+        putBack(layout.foldBacks[me][0], layout.foldBacks[me][1]);
+    }
     block.seatFolded[me] = 1;
     if (lastRaiser == actingSeat) lastRaiser = -1;
 }

@@ -8,13 +8,6 @@ namespace ega::stud {
 
 using ega::main::centredColumn;
 
-namespace {
-
-// The hand label's place at the showdown.
-constexpr int showdownLabelPlaces[5][2] = {{24, 27}, {15, 2}, {8, 30}, {15, 55}, {25, 55}};
-
-}  // namespace
-
 template <std::size_t Places>
 void CardTableModule<Places>::showSeatCards() {
     auto s = static_cast<std::size_t>(evalSeat);
@@ -28,7 +21,7 @@ void CardTableModule<Places>::showSeatCards() {
         ++count;
     if (count == 0) return;
     colour(3);
-    printAt(showdownLabelPlaces[s][0], showdownLabelPlaces[s][1], " " + seatLabel[s] + " ");
+    printAt(showdownPlaces.labels[s][0], showdownPlaces.labels[s][1], " " + seatLabel[s] + " ");
     int x = showdownPlaces.cards[s][0], y = showdownPlaces.cards[s][1];
     if (block.seatFolded[s] == 1 && showAllReplay != 1) {
         putBack(x, y);
@@ -108,7 +101,7 @@ void CardTableModule<Places>::showdown() {
     colour(10);
     for (std::size_t s = 0; s < ega::main::SeatCount; ++s) {
         if (s == w || ties.tieFlag[s] == 1)
-            printAt(showdownLabelPlaces[s][0], showdownLabelPlaces[s][1], label);
+            printAt(showdownPlaces.labels[s][0], showdownPlaces.labels[s][1], label);
     }
     if (replay) ties.tieFlag.fill(0);
 

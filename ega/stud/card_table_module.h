@@ -21,6 +21,8 @@ struct ShowdownPlaces {
     // The last card round: the showdown holds the round there, and ties are broken over the
     // arranged places up to it.
     int lastCardRound;
+    // Where each seat's hand is named (text row, column).
+    int labels[5][2] = {{24, 27}, {15, 2}, {8, 30}, {15, 55}, {25, 55}};
 };
 
 inline constexpr ShowdownPlaces fiveCardShowdown{
@@ -48,7 +50,7 @@ class CardTableModule : public EgaModule {
     [[noreturn]] void showdown() override;
     // `evalSeat`'s label and cards face up at its showdown place; a folded seat's back only,
     // but in the replay, which shows the cards as dealt.
-    void showSeatCards();
+    virtual void showSeatCards();
 
     std::array<Row, 6> seatCards{};
     std::array<Row, 6> arrangedCards{};

@@ -92,14 +92,7 @@ void change(DecisionInputs& s, std::string_view changes) {
         });
 }
 
-struct Case {
-    const char* rule;
-    int round;
-    const char* changes;
-    int coin, bluff;
-    float amount;
-    const char* reason;  // nullptr: none named
-};
+using Case = testing::RoundCase;
 
 void expectCases(const std::vector<Case>& cases, bool facing) {
     testing::expectDecisions(

@@ -60,8 +60,7 @@ void EgaModule::checkWinByFold() {
     ties.tieOpen = 0;
     ties.tieFlag.fill(0);
 
-    chance.reseed();
-    int r = chance.random(10);
+    int r = talkDraw(rules.foldWinReseed, 10);
     lineText.clear();
     SeatRemark remark = foldWinRemarkFor(r);
     remarkFromSeat(remark.seat, remark.line);
@@ -69,7 +68,7 @@ void EgaModule::checkWinByFold() {
     shownPot = block.pot;
     block.winnerSeat = winnerByFold;
     if (stoleBigPot(winnerByFold, block.pot, seatValue[0])) block.humanBluffed = 1;
-    if (speechOn == 1 || rules.foldWinnerColour != 0) {
+    if (speechOn == 1 || rules.foldWinnerColour != 0 || rules.foldWinnerAlwaysSaid) {
         if (rules.foldWinnerColour != 0) colour(rules.foldWinnerColour);
         sayAsDealer(block.seatName[static_cast<std::size_t>(winnerByFold)] + " wins");
     }
@@ -91,11 +90,13 @@ void EgaModule::awardPot() {
         block.pot = 0;
     }
 
-    nameText = block.deckColour == 0 ? "rs" : "bs";
-    loadPicture();
-    putPicture(99, 19);
-    putPicture(98, 18);
-    putPicture(97, 17);
+    if (rules.deckPileAfterAward) {
+        nameText = block.deckColour == 0 ? "rs" : "bs";
+        loadPicture();
+        putPicture(99, 19);
+        putPicture(98, 18);
+        putPicture(97, 17);
+    }
 
     if (block.tutorialMode == 1) {
         if (showAllReplay == 1) {

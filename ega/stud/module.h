@@ -67,6 +67,16 @@ struct ModuleRules {
     // Whether the marker, clicked with more than the call already put in, ends the turn with
     // that amount rather than calling.
     bool markerKeepsARaise = false;
+    // A fold throws a small back onto the pile beside the dealer, with a click; the player's own
+    // cards are off the table by then, so only a computer seat's fold is thrown.
+    bool foldsToPile = false;
+    // What the draw of the remark on a win by folding is reseeded from.
+    TalkReseed foldWinReseed = TalkReseed::TickTimer;
+    // The winner by fold is named on the speech line with speech off too, in the colour of the
+    // moment.
+    bool foldWinnerAlwaysSaid = false;
+    // The deck goes back on the table once the pot is paid.
+    bool deckPileAfterAward = true;
 };
 
 class EgaModule : public ega::main::EgaProgram, protected BettingState, protected RoundHooks {

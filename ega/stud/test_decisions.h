@@ -38,8 +38,8 @@ class ScriptedChance : public support::Chance {
 };
 
 // Applies changes written "name=value": the 16-bit fields by the names in `fields`, seatStyle
-// by T, M or L, toCall and seatMoney by number; `other(inputs, name, value)` takes any other
-// name and says whether it knew it.
+// by T, M or L, toCall and (where the inputs have it) seatMoney by number; `other(inputs, name,
+// value)` takes any other name and says whether it knew it.
 template <class Inputs, std::size_t N, class Other>
 void applyChanges(Inputs& s, std::string_view changes,
                   const std::pair<std::string_view, std::int16_t Inputs::*> (&fields)[N],
@@ -57,7 +57,7 @@ void applyChanges(Inputs& s, std::string_view changes,
         } else if (key == "toCall") {
             s.toCall = std::stoi(value);
         } else if (key == "seatMoney") {
-            s.seatMoney = std::stof(value);
+            if constexpr (requires { s.seatMoney; }) s.seatMoney = std::stof(value);
         } else if (!other(s, key, value)) {
             auto f = std::find_if(std::begin(fields), std::end(fields),
                                   [&](const auto& entry) { return entry.first == key; });
@@ -66,6 +66,17 @@ void applyChanges(Inputs& s, std::string_view changes,
         }
     }
 }
+
+// A row of a decision table of one betting round: the round's inputs changed by `changes`,
+// decided with the coin and the bluff draw given.
+struct RoundCase {
+    const char* rule;
+    int round;
+    const char* changes;
+    int coin, bluff;
+    float amount;
+    const char* reason;  // nullptr: none named
+};
 
 // Each case's inputs, made by `situation(case, facing)` and changed by its `changes`, decided
 // with its coin and bluff draw: the amount and the reason (nullptr: none named) are the case's,
