@@ -1,5 +1,6 @@
 // The table pieces: title lettering, the champion's cup, the things left at empty seats, the
-// deck piles of the shuffle and the cut, the marker note, the wall clock and the two button bars.
+// deck piles of the shuffle and the cut, the marker note, the wall clock, the two button bars
+// and the tutorial's class board.
 // Everything is drawn in code; sizes follow the places where the programs put each picture.
 #include <algorithm>
 #include <array>
@@ -1013,8 +1014,14 @@ Letter letterFor(char c) {
                      {{0, 4.9}, {2.9, 4.9}},
                      arc(2.9, 7.45, 2.5, 2.55, 90, -90),
                      {{2.9, 10}, {0, 10}}}};
+        case 'C':
+            return {7.6, {arc(4.2, 5, 4.2, 5, 40, 320)}};
         case 'Q':
             return {8.4, {arc(4.2, 5, 4.2, 5, 0, 360), {{4.8, 7.2}, {8.4, 10.6}}}};
+        case 'Z':
+            return {5.8, {{{0.2, 0}, {5.8, 0}, {0, 10}, {6.0, 10}}}};
+        case 'a':
+            return {5.2, {{{5.2, 4}, {5.2, 10}}, arc(Bx, By, Brx, Bry, 0, 360)}};
         case 'b':
             return {5.2, {{{0, 0}, {0, 10}}, arc(Bx, By, Brx, Bry, 0, 360)}};
         case 'd':
@@ -1037,6 +1044,8 @@ Letter letterFor(char c) {
                     {{{0, 4}, {0, 7.4}}, arc(2.3, 7.4, 2.3, 2.6, 180, 360), {{4.6, 4}, {4.6, 10}}}};
         case 'i':
             return {0, {{{0, 4}, {0, 10}}, {{0, 1.7}}}};
+        case '\'':
+            return {0, {{{0.3, 0}, {0, 2.6}}}};
         case 'l':
             return {0, {{{0, 0}, {0, 10}}}};
         case 'k':
@@ -1224,6 +1233,83 @@ void drawTitleOrnament(EgaScreen& s) {
         suit(k, 50 + k * 40, 21, 27, k == 1 || k == 2 ? LightRed : White);
 }
 
+// ============================================================================================
+// The class board
+// ============================================================================================
+
+// Zadi's chalkboard in a wooden frame, a ledge with chalk below it. 200 by 100, at (5, 5) of the
+// tutorial's topic menu. Attribute 0 is left only at the two corners beside the ledge, as there
+// the menu's ground should show.
+void drawClassBoard(EgaScreen& s) {
+    constexpr int L = 3, R = 196, Top = 0, Ledge = 86;  // the frame's outer edges, the ledge's top
+    constexpr int Side = 7, Rail = 5;                   // the frame's width, across and down
+    constexpr int BoardL = L + Side, BoardR = R - Side, BoardTop = Top + Rail,
+                  BoardBottom = Ledge - 1;
+    // The frame: lit from the top left, its grain running along each rail, mitred at the top.
+    for (int y = Top; y < Ledge; ++y) {
+        for (int x = L; x <= R; ++x) {
+            int left = x - L, right = R - x, up = y - Top;
+            bool topRail = up < Rail && up * Side <= std::min(left, right) * Rail;
+            if (!topRail && std::min(left, right) >= Side) continue;
+            int depth = topRail ? up : std::min(left, right), along = topRail ? x : y;
+            int colour = std::sin(along * 0.05 + depth * 2.4 + 1.5 * std::sin(along * 0.11)) > 0.7
+                             ? Red
+                             : Brown;
+            if (depth == 0) colour = topRail || left < right ? Yellow : DarkGrey;
+            if (depth == (topRail ? Rail : Side) - 1) colour = DarkGrey;
+            s.pset(x, y, colour);
+        }
+    }
+    s.line(L, Top, BoardL - 1, BoardTop - 1, DarkGrey);
+    s.line(R, Top, BoardR + 1, BoardTop - 1, DarkGrey);
+    // Slate green: the mix stays dark behind the chalk, whatever ground the menu sets.
+    for (int y = BoardTop; y <= BoardBottom; ++y) {
+        for (int x = BoardL; x <= BoardR; ++x)
+            s.pset(x, y, ditherOn(x, y, 0.5) ? Green : DarkGrey);
+    }
+
+    // The words in a teacher's upright hand, centred on the board.
+    constexpr Lettering hand{2.5, 0.06, 2.2, 1.2};
+    constexpr std::string_view Words = "Zadi's Class";
+    double w = wordWidth(Words, hand);
+    auto strokes = layOut(Words, (BoardL + BoardR + 1 - w) / 2 + hand.penRadius, 42, hand);
+    for (const Stroke& st : strokes)
+        pen(s, st, hand.penRadius, White);
+    pen(s, bezier({44, 50}, {80, 46}, {124, 51}, {158, 47}), 0.7, White);
+    // Chalk skips on the board's grain.
+    for (int y = BoardTop; y <= BoardBottom; ++y) {
+        for (int x = BoardL; x <= BoardR; ++x)
+            if (s.point(x, y) == White && (x * 37 + y * 61 + x * y) % 9 == 0)
+                s.pset(x, y, LightGrey);
+    }
+    using Suit = void (*)(EgaScreen&, double, double, double, int);
+    constexpr Suit Suits[] = {spade, heart, diamond, club};
+    for (int k = 0; k < 4; ++k)
+        Suits[k](s, 64 + k * 24, 67, 15, k == 1 || k == 2 ? LightRed : White);
+
+    // The ledge runs out past the frame: its top, its front and its shadow line.
+    for (int y = Ledge + 1; y <= Ledge + 3; ++y) {
+        for (int x = 0; x < 200; ++x)
+            s.pset(x, y, ditherOn(x, y, 0.35) ? Yellow : Brown);
+    }
+    s.line(0, Ledge, 199, Ledge, Brown);
+    s.fillBox(0, Ledge + 4, 199, 98, Brown);
+    s.line(0, Ledge + 4, 199, Ledge + 4, Red);
+    s.line(0, 99, 199, 99, DarkGrey);
+    s.line(0, Ledge, 0, 99, DarkGrey);
+    s.line(199, Ledge, 199, 99, DarkGrey);
+    pen(s, {{128, Ledge + 1.5}, {146, Ledge + 1.5}}, 1.3, White);
+    s.line(146, Ledge + 1, 146, Ledge + 2, LightGrey);
+    pen(s, {{153, Ledge + 1.5}, {158, Ledge + 1.5}}, 1.3, LightGrey);
+    for (int x : {120, 124, 150, 161, 165})
+        s.pset(x, Ledge + 2, White);
+    // The felt duster resting on the ledge.
+    s.fillBox(32, Ledge - 5, 60, Ledge - 2, Brown);
+    s.line(32, Ledge - 5, 60, Ledge - 5, Yellow);
+    s.fillBox(32, Ledge - 1, 60, Ledge + 1, LightGrey);
+    s.line(32, Ledge + 2, 60, Ledge + 2, DarkGrey);
+}
+
 }  // namespace
 
 std::vector<PictureSource> tablePictures() {
@@ -1254,6 +1340,7 @@ std::vector<PictureSource> tablePictures() {
         {"c", 128, 76, drawCoffee},
         {"pz", 156, 100, drawPizza},
         {"eg", 150, 72, drawSpectacles},
+        {"wcc", 200, 100, drawClassBoard},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "ega/main/quilega.h"
 #include "ega/seven/marloega.h"
 #include "ega/stud/voskega.h"
+#include "ega/tutorial/jovaega.h"
 
 namespace ega {
 
@@ -29,6 +30,7 @@ platform::Edition egaEdition() {
         {"PELDEGA", "peldega.ovl", make<draw::Peldega>},
         {"MARLOEGA", "marloega.ovl", make<seven::Marloega>},
         {"BRAXEGA", "braxega.ovl", make<holdem::Braxega>},
+        {"JOVAEGA", "jovaega.ovl", make<tutorial::Jovaega>},
     };
     e.makeBlock = [] { return std::make_unique<main::EgaSharedBlock>(); };
     return e;

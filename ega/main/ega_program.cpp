@@ -421,6 +421,42 @@ void EgaProgram::clickToContinue() {
 
 // --- waits and input ---
 
+void EgaProgram::drawBoxes(int left, int top, int count) {
+    colour(3);
+    for (int i = 0; i < count; ++i) {
+        screen.setPoint(left, top + 14 * i);
+        screen.draw("r20 d14 l20 u14");
+    }
+}
+
+void EgaProgram::markBoxes(int left, int top, int count, int marked) {
+    for (int i = 0; i < count; ++i) {
+        screen.setPoint(left + 3, top + 14 * i + 3);
+        screen.draw("P0,3");
+    }
+    if (marked < 1 || marked > count) return;
+    colour(15);
+    screen.setPoint(left + 5, top + 14 * (marked - 1) + 7);
+    screen.draw("F2 E7");
+}
+
+bool EgaProgram::waitForPointer() {
+    support::mouseShow(machine);
+    keyText.clear();
+    leftPresses = rightPresses = 0;
+    for (;;) {
+        support::mousePresses(machine, leftPresses, rightPresses);
+        if (leftPresses > 0 || rightPresses > 0) break;
+        if (machine.keyWaiting()) {
+            keyText = inkey();
+            break;
+        }
+    }
+    support::mouseHide(machine);
+    readMousePosition();
+    return keyText != "\x1b";
+}
+
 void EgaProgram::readMousePosition() {
     support::mousePosition(machine, mouseX, mouseY);
 }

@@ -152,6 +152,12 @@ class EgaProgram : public platform::Program {
     bool paceOrSoundKey();
     // Waits until a key is pressed or the left button is clicked; keyText holds the key.
     void waitForKeyOrClick();
+    // Check boxes 20x14 stacked from TOP at LEFT: all painted empty, box MARKED checked.
+    void markBoxes(int left, int top, int count, int marked);
+    void drawBoxes(int left, int top, int count);
+    // Waits for a press or a key and reads the pointer; false for Esc. keyText holds the key,
+    // and is empty after a press.
+    bool waitForPointer();
 
     // --- the language's own ---
     // The game modules cut their text at column 80, in the shared routines too.

@@ -102,12 +102,6 @@ class Quilega : public EgaProgram {
     // True after OK (the options are written); false after Esc, for the main menu.
     bool gameOptionsScreen();
     void writeSettingsFile();
-    // Check boxes 20x14 stacked from TOP at LEFT: all painted empty, box MARKED checked.
-    void markBoxes(int left, int top, int count, int marked);
-    void drawBoxes(int left, int top, int count);
-    // Waits for a press or a key and reads the pointer; false for Esc. keyText holds the key,
-    // and is empty after a press.
-    bool waitForPointer();
     // Reports a player's file that cannot be used, on row 1, and waits for the player.
     void reportFileProblem(const std::string& problem);
     // False when the saved game cannot be used (it is then treated as absent).

@@ -1,0 +1,74 @@
+// JOVAEGA, Zadi's Class: the greeting, the topic menu, the lessons paged from their text files,
+// and the observe menu from which a demonstration hand is dealt; back to the main program or out
+// to DOS from the menu.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ega/main/ega_program.h"
+
+namespace ega::tutorial {
+
+// A lesson file holds at most this many lines; a page is 17 of them.
+inline constexpr int LessonLineCount = 250;
+inline constexpr int PageLines = 17;
+inline constexpr int LastPage = 99;
+
+using LessonLines = std::array<std::string, LessonLineCount + 1>;
+
+// The page that follows page `page` on the step asked for, or -1 when the lesson ends there: at
+// the end marker as the first line of that page, or past the last page.
+int nextLessonPage(const LessonLines& lines, int page, bool back);
+
+// What a wait between two pages hands back.
+enum class PageStep { Forward, Back, ToTopics };
+
+class Jovaega : public ega::main::EgaProgram {
+  public:
+    Jovaega(platform::Machine& machine, ega::main::EgaSharedBlock& block);
+    void run() override;
+
+  protected:
+    // Where the class goes next; every screen ends by naming one, so nothing nests.
+    enum class State { TopicMenu, Introduction, HandRanking, Lesson, ObserveMenu };
+
+    State startTutorial();
+    State showTopicMenu();
+    // `lessonGame` 0 pages the Introduction, 1-4 the game's lesson.
+    State pageLesson();
+    State showObserveMenu();
+    [[noreturn]] void backToMainMenu();
+    [[noreturn]] void observeHand();
+
+    // False when the lesson file is missing; the message is then on row 25.
+    bool readLesson(const std::string& file);
+    PageStep pageWait();
+
+    // --- Zadi and the screen ---
+    void zadiSays();
+    void speakLine();
+    void loadPicture() override;
+    void showTitleLine();
+    void showStatusLine();
+    void printLineAt(int row, int column, std::string_view text);
+    // True when Esc cut the wait short.
+    bool waitTicksOrEsc(int ticks);
+
+    // The class has no paced waits of its own.
+    void pacedWait() override { waitTicksOrEsc(waitUnits); }
+    [[noreturn]] void escapeFromWait() override { endProgram(); }
+
+    std::string zadiLine;
+    std::int16_t topicChoice = 0;
+    std::int16_t observeChoice = 0;
+    std::int16_t lessonPaged = 0;
+    // 0 the Introduction, 1-4 five-card stud, draw, seven-card stud, hold 'em.
+    int lessonGame = 0;
+    LessonLines lessonLines{};
+    std::int16_t backAllowed = 0;
+};
+
+}  // namespace ega::tutorial
