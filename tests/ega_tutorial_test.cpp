@@ -203,6 +203,29 @@ TEST_F(Tutorial, ALessonIsPagedAndFollowedByItsObserveMenu) {
     EXPECT_EQ(block.seatName[0], "Zadi");
 }
 
+// Only the first 250 lines of a lesson are read; a line ends at CR LF or a lone LF, and a
+// Ctrl-Z ends the file.
+TEST_F(Tutorial, ALessonIsReadToItsTwoHundredAndFiftiethLine) {
+    {
+        std::ofstream out(dir / "prog" / "DRAW.TUT", std::ios::binary);
+        for (int i = 1; i <= 300; ++i)
+            out << "draw line " << i << "\r\n";
+    }
+    std::string script = "expect Introduction\nwait 40\n" + tick(4) + topicOk;
+    for (int page = 0; page < 14; ++page)
+        script += "expect draw line " + std::to_string(17 * page + 17) + "\nclick left 300 200\n";
+    script += "expect draw line 250\nwait 5\nclick left 300 200\nwait 20\n";
+    play(script);
+    EXPECT_FALSE(shown("draw line")) << "page 15 holds lines 256 to 272, never read";
+
+    TearDown();
+    SetUp();
+    std::ofstream(dir / "prog" / "BRAXEN.TUT", std::ios::binary) << "first\nsecond\x1athird\r\n";
+    play("expect Introduction\nwait 40\n" + tick(6) + topicOk + "expect second\nwait 5\n");
+    EXPECT_TRUE(shown("first"));
+    EXPECT_FALSE(shown("third"));
+}
+
 // A missing lesson is reported until the player has seen it; Esc in a lesson goes back to the
 // topic menu without the observe menu.
 TEST_F(Tutorial, AMissingLessonIsReportedAndEscLeavesALesson) {
