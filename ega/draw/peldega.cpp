@@ -120,13 +120,6 @@ void Peldega::run() {
     playSteps(nextDrawSeat());
 }
 
-void Peldega::startHand() {
-    startModule();
-    lastRaiser = -1;
-    laidBack = -1;
-    seatValue.fill(0);
-}
-
 // --- the deal ---
 
 void Peldega::deal() {

@@ -19,8 +19,7 @@ class Peldega : public stud::FiveCardModule {
     void run() override;
 
   protected:
-    // --- start-up, deal and the hand's phases ---
-    void startHand();
+    // --- deal and the hand's phases ---
     void deal();
     // From the seat after the acting one: the first betting round's start, each seat's draw,
     // then the second round once the draw comes back to a seat that has drawn.

@@ -122,16 +122,6 @@ void Marloega::run() {
     playSteps(Step::DealNextRound);
 }
 
-void Marloega::startHand() {
-    startModule();
-    cardRound = 0;
-    pairRemarkDone = 0;
-    lastRankDealt.clear();
-    lastRaiser = -1;
-    laidBack = -1;
-    seatValue.fill(0);
-}
-
 // --- scoring ---
 
 HandState Marloega::handState() const {

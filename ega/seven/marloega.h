@@ -26,8 +26,7 @@ class Marloega : public stud::CardTableModule<8> {
              const stud::ModuleLayout& layout, const stud::ModuleRules& rules,
              const stud::ModuleTalk& talk, const stud::ShowdownPlaces& places);
 
-    // --- start-up and deal ---
-    void startHand();
+    // --- deal ---
     Step dealNextRound() override;
     Step chooseFirstBettor();
     // The dealer on the up card just dealt to the seat.

@@ -99,16 +99,6 @@ void Voskega::run() {
     playSteps(Step::DealNextRound);
 }
 
-void Voskega::startHand() {
-    startModule();
-    cardRound = 0;
-    pairRemarkDone = 0;
-    lastRankDealt.clear();
-    lastRaiser = -1;
-    laidBack = -1;
-    seatValue.fill(0);
-}
-
 // --- scoring ---
 
 HandState Voskega::handState() const {

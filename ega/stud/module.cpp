@@ -42,6 +42,16 @@ void EgaModule::startModule() {
     backBuffer = cardBuffer;
 }
 
+void EgaModule::startHand() {
+    startModule();
+    cardRound = 0;
+    pairRemarkDone = 0;
+    lastRankDealt.clear();
+    lastRaiser = -1;
+    laidBack = -1;
+    seatValue.fill(0);
+}
+
 void EgaModule::printAt(int row, int column, std::string_view text) {
     if (column > 80) return;
     EgaProgram::printAt(row, column, text.substr(0, static_cast<std::size_t>(81 - column)));

@@ -133,6 +133,8 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
 
     // Speech, the mouse's counts, the card file and the deck's back: every hand starts so.
     void startModule();
+    // The start-up, then a hand with nothing dealt, bet or said yet.
+    void startHand();
 
     // --- table helpers ---
     void sayLine() override;

@@ -21,8 +21,7 @@ class Voskega : public FiveCardModule {
     void run() override;
 
   protected:
-    // --- start-up and deal ---
-    void startHand();
+    // --- deal ---
     Step dealNextRound() override;
     Step chooseFirstBettor();
 
