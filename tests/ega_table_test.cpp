@@ -82,8 +82,10 @@ TEST_F(EgaTable, EachTableSeatsTheGameAndChainsToTheFirstHand) {
 TEST_F(EgaTable, ZadisClassChainsAfterATableWithTheReturnCodeUnchanged) {
     EXPECT_EQ(
         run(std::string(signIn) + "click left 210 150\nclick left 230 200\nexpect TABLE SELECTION\n"
-                                  "click left 210 146\nclick left 240 175\n"),
-        platform::ExitMissingProgram);
+                                  "click left 210 146\nclick left 240 175\n"
+                                  // Esc in the class's topic menu ends the program.
+                                  "expect Texas Hold 'em\nwait 40\nkey Esc\n"),
+        0);
     EXPECT_TRUE(std::regex_search(file("trace"), std::regex("(^|\n)chain jovaega\\.ovl 0\n")));
     EXPECT_EQ(blockLine("startingStake"), "5000");
     EXPECT_EQ(blockLine("ante"), "10");
