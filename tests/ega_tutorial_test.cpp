@@ -17,6 +17,7 @@ using ega::main::EgaSharedBlock;
 class TutorialProbe : public ega::tutorial::Jovaega {
   public:
     using Jovaega::Jovaega;
+    using Jovaega::rankChoice;
     using Jovaega::topicChoice;
 };
 
@@ -237,6 +238,90 @@ TEST_F(Tutorial, AMissingLessonIsReportedAndEscLeavesALesson) {
         tick(4) + topicOk +
         "expect lesson line 1\nkey Esc\nexpect Texas Hold 'em\nwait 5\nkey Esc\n";
     EXPECT_EQ(play(script), "end");
+}
+
+// Clicks on the ranking list: the radio band of rank k, OK and Quit (its region reaches x 252).
+std::string rank(int k) {
+    return "click left 78 " + std::to_string(105 + 14 * (k - 1)) + "\n";
+}
+const std::string rankOk = "click left 111 245\n";
+const std::string rankQuitAt240 = "click left 240 245\n";
+const std::string handA = "click left 150 146\n";
+const std::string handB = "click left 460 146\n";
+const std::string nextAnswer = "expect Click any button to continue\nclick left 5 5\n";
+
+// The list ticks the first rank on entry and keeps the one whose example was shown; an example
+// shows both hands with the better one's caption and the rank's lines from the file.
+TEST_F(Tutorial, TheRankingListShowsAnExampleOfEachRank) {
+    {
+        std::ofstream out(dir / "prog" / "INTRO2.TUT", std::ios::binary);
+        for (int i = 1; i <= 90; ++i)
+            out << "rank text " << i << "\r\n";
+    }
+    std::string script = "expect Introduction\nwait 40\n" + tick(2) + topicOk +
+                         "expect WHAT's HIGH?\nwait 5\nclick left 78 112\n" + rank(4) + rankOk +
+                         "expect  King high Flush \nexpect rank text 36\nwait 5\n"
+                         "click left 300 200\nexpect Ranking of hands\nwait 5\nkey Esc\n"
+                         "expect Texas Hold 'em\nwait 5\nkey Esc\n";
+    EXPECT_EQ(play(script), "end");
+    EXPECT_EQ(probe->rankChoice, 4);
+    for (const char* line : {"rank text 28", "rank text 27", "rank text 37"})
+        EXPECT_EQ(shown(line), false) << line;
+}
+
+// Six questions, each answered by a click (or a key at the pointer); Zadi's grade names the
+// player and the score; Quit in a question ends the quiz without one.
+TEST_F(Tutorial, ThePopQuizIsGradedOutOfSix) {
+    std::ofstream(dir / "prog" / "INTRO2.TUT", std::ios::binary) << "ranks\r\n";
+    struct Case {
+        const char* name;
+        std::string answers;
+        const char* last;
+    };
+    const std::string right = handA + nextAnswer + handB + nextAnswer + handB + nextAnswer +
+                              "move 460 146\nkey x\n" + nextAnswer + handA + nextAnswer +
+                              "click right 150 146\n" + handB + nextAnswer;
+    const std::string wrong = handB + nextAnswer + handA + nextAnswer + handA + nextAnswer + handA +
+                              nextAnswer + handB + nextAnswer + handA + nextAnswer;
+    const Case cases[] = {
+        {"all right", right + "expect  Zuz, you got 6 out of 6. \n",
+         "You've played this game before, right Zuz?"},
+        {"all wrong", wrong + "expect  Zuz, you got 0 out of 6. \n",
+         "Who are you trying to kid, Zuz?  You missed 'em all on purpose!"},
+        {"Quit", handA + nextAnswer + "click left 320 272\n", "Texas Hold 'em"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::ofstream(dir / "prog" / "INTRO2.TUT", std::ios::binary) << "ranks\r\n";
+        std::string script = "expect Introduction\nwait 40\n" + tick(2) + topicOk +
+                             "expect WHAT's HIGH?\nwait 5\n" + rankQuitAt240 +
+                             "expect Which hand is the winner?\nwait 5\n" + c.answers + "expect " +
+                             c.last + "\n";
+        EXPECT_NE(play(script), "run end 4");
+        TearDown();
+    }
+}
+
+// With speech, the quiz says its title once, every question, and question 2's correction in
+// the words the speech program says best.
+TEST_F(Tutorial, ThePopQuizIsSpokenWithSpeech) {
+    speech = true;
+    std::ofstream(dir / "prog" / "INTRO2.TUT", std::ios::binary) << "ranks\r\n";
+    play("expect Introduction\nwait 40\n" + tick(2) + topicOk + "expect WHAT's HIGH?\nwait 5\n" +
+         rankQuitAt240 + "expect Which hand is the winner?\nwait 5\n" + handA + "wait 40\n" +
+         handA + "wait 40\nclick left 320 272\nexpect Texas Hold 'em\nwait 5\nkey Esc\n");
+    std::vector<std::string> said;
+    for (const auto& line : trace.lines())
+        if (line.rfind("say Zadi 0 4 3 4 ", 0) == 0) said.push_back(line.substr(17));
+    const std::vector<std::string> expected = {"Welcome to my class Zuz.  I am Zadi",
+                                               "Pop Quiz",
+                                               "Which hand is the winner?",
+                                               "Very good!",
+                                               "Which hand is the winner?",
+                                               "Wrong. Hand Bee, 10's and 5's !",
+                                               "Which hand is the winner?"};
+    EXPECT_EQ(said, expected);
 }
 
 // From the sign-in: Zadi's Class, a lesson, then twenty demonstration hands of five-card stud

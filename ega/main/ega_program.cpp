@@ -96,8 +96,14 @@ void EgaProgram::reportCardRead() {
     } else {
         report += platform::numberPrinted(fileError) + platform::numberPrinted(cardRecord);
     }
+    if (cardReadReport == CardReadReport::CodeAndRecordThenKey) {
+        // A report the player must answer is shown on the page it goes on.
+        showDrawingPage();
+        printAt(24, 1, report);
+        machine.waitKey();
+        return;
+    }
     printAt(24, 1, report);
-    if (cardReadReport == CardReadReport::CodeAndRecordThenKey) machine.waitKey();
 }
 
 void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {

@@ -54,7 +54,9 @@ int nextLessonPage(const LessonLines& lines, int page, bool back) {
     return next;
 }
 
-Jovaega::Jovaega(platform::Machine& m, ega::main::EgaSharedBlock& b) : EgaProgram(m, b) {}
+Jovaega::Jovaega(platform::Machine& m, ega::main::EgaSharedBlock& b) : EgaProgram(m, b) {
+    cardReadReport = ega::main::CardReadReport::CodeAndRecordThenKey;
+}
 
 void Jovaega::run() {
     State state = startTutorial();
@@ -68,8 +70,16 @@ void Jovaega::run() {
                 state = pageLesson();
                 break;
             case State::HandRanking:
-                // TODO(later): the hand-ranking examples and the quiz.
-                state = State::TopicMenu;
+                state = showHandRanking();
+                break;
+            case State::RankList:
+                state = showRankList();
+                break;
+            case State::RankExample:
+                state = showRankExample();
+                break;
+            case State::PopQuiz:
+                state = runPopQuiz();
                 break;
             case State::ObserveMenu:
                 state = showObserveMenu();
@@ -177,11 +187,12 @@ Jovaega::State Jovaega::showTopicMenu() {
     }
 }
 
-bool Jovaega::readLesson(const std::string& file) {
+bool Jovaega::readTextFile(const std::string& file, const char* missing, std::string* into,
+                           int limit) {
     std::int16_t exists = 0;
     support::fileExists(machine, file + '\0', exists);
     if (exists == 0) {
-        zadiLine = lessons[lessonGame].missing;
+        zadiLine = missing;
         showStatusLine();
         // The topic menu would wipe the message at once: it stays until the player has read it.
         waitForPointer();
@@ -190,15 +201,16 @@ bool Jovaega::readLesson(const std::string& file) {
     platform::TextFile text;
     if (text.openInput(machine.dos(), file) != 0) return false;
     std::string line;
-    for (int i = 1; i <= LessonLineCount && text.readLine(line); ++i)
-        lessonLines[static_cast<std::size_t>(i)] = line;
+    for (int i = 1; i <= limit && text.readLine(line); ++i)
+        into[i] = line;
     text.close();
     return true;
 }
 
 Jovaega::State Jovaega::pageLesson() {
     const Lesson& lesson = lessons[lessonGame];
-    if (!readLesson(lesson.file)) return State::TopicMenu;
+    if (!readTextFile(lesson.file, lesson.missing, lessonLines.data(), LessonLineCount))
+        return State::TopicMenu;
     screen.clear();
     zadiLine = lesson.title;
     showTitleLine();

@@ -33,7 +33,16 @@ class Jovaega : public ega::main::EgaProgram {
 
   protected:
     // Where the class goes next; every screen ends by naming one, so nothing nests.
-    enum class State { TopicMenu, Introduction, HandRanking, Lesson, ObserveMenu };
+    enum class State {
+        TopicMenu,
+        Introduction,
+        HandRanking,
+        RankList,
+        RankExample,
+        PopQuiz,
+        Lesson,
+        ObserveMenu
+    };
 
     State startTutorial();
     State showTopicMenu();
@@ -43,8 +52,18 @@ class Jovaega : public ega::main::EgaProgram {
     [[noreturn]] void backToMainMenu();
     [[noreturn]] void observeHand();
 
-    // False when the lesson file is missing; the message is then on row 25.
-    bool readLesson(const std::string& file);
+    // "What's high?": the list of the ranks, an example of one, the quiz and its grade.
+    State showHandRanking();
+    State showRankList();
+    State showRankExample();
+    State runPopQuiz();
+    State showQuizGrade(int score);
+    // The hand's five cards from the card file, left to right from x.
+    void putFiveCards(const std::array<int, 5>& cards, int x);
+
+    // Reads up to `limit` lines of the file into lines 1.. of `into`; false when the file is
+    // missing, and then `missing` stays on row 25 until the player has seen it.
+    bool readTextFile(const std::string& file, const char* missing, std::string* into, int limit);
     PageStep pageWait();
 
     // --- Zadi and the screen ---
@@ -68,6 +87,8 @@ class Jovaega : public ega::main::EgaProgram {
     // 0 the Introduction, 1-4 five-card stud, draw, seven-card stud, hold 'em.
     int lessonGame = 0;
     LessonLines lessonLines{};
+    std::array<std::string, 100> handRankLines{};
+    std::int16_t rankChoice = 0;
     std::int16_t backAllowed = 0;
 };
 
