@@ -269,6 +269,33 @@ TEST_F(Tutorial, TheRankingListShowsAnExampleOfEachRank) {
         EXPECT_EQ(shown(line), false) << line;
 }
 
+// The Quit region of the list reaches x 252; a click between two bands ticks nothing; the
+// Straight Flush example shows the royal flush as the better hand.
+TEST_F(Tutorial, TheRankingListsHitRegions) {
+    struct Case {
+        const char* click;
+        bool quiz;
+    };
+    for (const Case& c : {Case{"240 245", true}, Case{"252 245", true}, Case{"253 245", false}}) {
+        SCOPED_TRACE(c.click);
+        SetUp();
+        std::ofstream(dir / "prog" / "INTRO2.TUT", std::ios::binary) << "the best hand\r\n";
+        std::string script = "expect Introduction\nwait 40\n" + tick(2) + topicOk +
+                             "expect WHAT's HIGH?\nwait 5\nclick left " + c.click + "\nwait 20\n";
+        play(script);
+        EXPECT_EQ(shown("Which hand is the winner?"), c.quiz);
+        TearDown();
+    }
+    SetUp();
+    std::ofstream(dir / "prog" / "INTRO2.TUT", std::ios::binary) << "the best hand\r\n";
+    play("expect Introduction\nwait 40\n" + tick(2) + topicOk + "expect WHAT's HIGH?\nwait 5\n" +
+         rank(2) + "click left 78 112\n" + rankOk +
+         "expect Four of a kind\nexpect  Four Q's \nexpect  Four 6's \nwait 5\nclick left 5 5\n" +
+         "expect Ranking of hands\nwait 5\nclick left 78 105\n" + rankOk +
+         "expect  Royal Flush \nexpect  Straight Flush \nexpect the best hand\nwait 5\n");
+    EXPECT_EQ(probe->rankChoice, 1);
+}
+
 // Six questions, each answered by a click (or a key at the pointer); Zadi's grade names the
 // player and the score; Quit in a question ends the quiz without one.
 TEST_F(Tutorial, ThePopQuizIsGradedOutOfSix) {
@@ -283,8 +310,21 @@ TEST_F(Tutorial, ThePopQuizIsGradedOutOfSix) {
                               "click right 150 146\n" + handB + nextAnswer;
     const std::string wrong = handB + nextAnswer + handA + nextAnswer + handA + nextAnswer + handA +
                               nextAnswer + handB + nextAnswer + handA + nextAnswer;
+    const std::string threeRight = handA + nextAnswer + handB + nextAnswer + handB + nextAnswer +
+                                   handA + nextAnswer + handB + nextAnswer + handA + nextAnswer;
     const Case cases[] = {
         {"all right", right + "expect  Zuz, you got 6 out of 6. \n",
+         "You've played this game before, right Zuz?"},
+        {"three right", threeRight + "expect  Zuz, you got 3 out of 6. \n",
+         "Not so hot!  Might try again."},
+        // The next quiz starts again from question 1 with nothing scored.
+        {"Quit in question 3, then all right",
+         handA + nextAnswer + handB + nextAnswer +
+             "click left 320 272\nexpect Texas Hold 'em\n"
+             "wait 5\n" +
+             tick(2) + topicOk + "expect WHAT's HIGH?\nwait 5\n" + rankQuitAt240 +
+             "expect Which hand is the winner?\nwait 5\n" + right +
+             "expect  Zuz, you got 6 out of 6. \n",
          "You've played this game before, right Zuz?"},
         {"all wrong", wrong + "expect  Zuz, you got 0 out of 6. \n",
          "Who are you trying to kid, Zuz?  You missed 'em all on purpose!"},
