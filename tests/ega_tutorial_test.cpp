@@ -230,6 +230,7 @@ TEST_F(Tutorial, ALessonIsReadToItsTwoHundredAndFiftiethLine) {
 // A missing lesson is reported until the player has seen it; Esc in a lesson goes back to the
 // topic menu without the observe menu.
 TEST_F(Tutorial, AMissingLessonIsReportedAndEscLeavesALesson) {
+    std::filesystem::remove(dir / "prog" / "MARLO.TUT");
     writeLesson("DRAW.TUT", 20, 0);
     std::string script =
         "expect Introduction\nwait 40\n" + tick(5) + topicOk +
