@@ -120,26 +120,11 @@ Jovaega::State Jovaega::showRankList() {
         printAt(8 + k, 14, rankLines[k]);
     printAt(18, 14, "OK");
     printAt(18, 25, "Quit");
-    spotX = 500;
-    spotY = 270;
-    drawWallClock();
-    screen.setPages(0, 0);
-    screen.setBackground(8);
-    colour(15);
+    showMenuPage();
     for (;;) {
-        markBoxes(68, 98, 9, rankChoice);
-        drawWallClock();
-        if (!waitForPointer()) return State::TopicMenu;
-        if (mouseX > 68 && mouseX < 88) {
-            for (int k = 1; k <= 9; ++k) {
-                int top = 98 + 14 * (k - 1);
-                if (mouseY > top && mouseY < top + 14) rankChoice = static_cast<std::int16_t>(k);
-            }
-        } else if (rankOk.contains(mouseX, mouseY)) {
-            return State::RankExample;
-        } else if (rankQuit.contains(mouseX, mouseY)) {
-            return State::PopQuiz;
-        }
+        if (!waitOnRadioColumn(68, 98, 9, rankChoice)) return State::TopicMenu;
+        if (rankOk.contains(mouseX, mouseY)) return State::RankExample;
+        if (rankQuit.contains(mouseX, mouseY)) return State::PopQuiz;
         colour(15);
     }
 }

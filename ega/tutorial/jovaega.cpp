@@ -144,28 +144,13 @@ Jovaega::State Jovaega::showTopicMenu() {
     for (int i = 0; i < 8; ++i)
         printAt(8 + i, 34, topicItems[i]);
     printAt(18, 34, "OK");
-    spotX = 500;
-    spotY = 270;
-    drawWallClock();
-    screen.setPages(0, 0);
-    screen.setBackground(8);
-    colour(15);
+    showMenuPage();
     for (;;) {
-        markBoxes(230, 98, 8, topicChoice);
-        drawWallClock();
-        if (!waitForPointer()) {
+        if (!waitOnRadioColumn(230, 98, 8, topicChoice)) {
             closeCardFile();
             endProgram();
         }
-        if (mouseX > 230 && mouseX < 250) {
-            for (int k = 1; k <= 8; ++k) {
-                int top = 98 + 14 * (k - 1);
-                if (mouseY > top && mouseY < top + 14) topicChoice = static_cast<std::int16_t>(k);
-            }
-        } else if (topicOk.contains(mouseX, mouseY)) {
-            break;
-        }
-        colour(15);
+        if (topicOk.contains(mouseX, mouseY)) break;
     }
     switch (topicChoice) {
         case 1:
@@ -324,6 +309,29 @@ void Jovaega::observeHand() {
 }
 
 // --- Zadi and the screen ---
+
+void Jovaega::showMenuPage() {
+    spotX = 500;
+    spotY = 270;
+    drawWallClock();
+    screen.setPages(0, 0);
+    screen.setBackground(8);
+    colour(15);
+}
+
+bool Jovaega::waitOnRadioColumn(int left, int top, int count, std::int16_t& choice) {
+    for (;;) {
+        markBoxes(left, top, count, choice);
+        drawWallClock();
+        if (!waitForPointer()) return false;
+        if (mouseX <= left || mouseX >= left + 20) return true;
+        for (int k = 1; k <= count; ++k) {
+            int bandTop = top + 14 * (k - 1);
+            if (mouseY > bandTop && mouseY < bandTop + 14) choice = static_cast<std::int16_t>(k);
+        }
+        colour(15);
+    }
+}
 
 void Jovaega::zadiSays() {
     nameText = "Zadi";

@@ -67,6 +67,12 @@ class Jovaega : public ega::main::EgaProgram {
     PageStep pageWait();
 
     // --- Zadi and the screen ---
+    // A menu drawn on the hidden page is shown, with its clock.
+    void showMenuPage();
+    // Marks a column of check boxes 20 wide and waits; a click in the column ticks the band it
+    // falls in, all bounds left out, and waits again. False for Esc; true for a click or key
+    // anywhere else, at mouseX and mouseY.
+    bool waitOnRadioColumn(int left, int top, int count, std::int16_t& choice);
     void zadiSays();
     void speakLine();
     void loadPicture() override;
