@@ -181,6 +181,217 @@ void colourDisplayTest(Machine& machine, std::int16_t& result) {
     result = machine.videoMode() == 7 ? 0 : -1;
 }
 
+namespace {
+
+constexpr std::uint8_t CtrlLeftScan = 0x73, CtrlRightScan = 0x74, CtrlEndScan = 0x75;
+constexpr std::uint8_t CtrlCScan = 0x2E, CtrlBreakScan = 0x00;
+constexpr std::uint16_t HiddenCursor = 0x1600;
+
+// The work buffer of one edit: cells 1..w of the field and the terminator cell w + 1.
+class Field {
+  public:
+    Field(const std::string& text, int width, char fill)
+        : cells_(static_cast<std::size_t>(width) + 1, fill), width_(width), fill_(fill) {
+        cells_.replace(0, text.size(), text);
+        cells_[static_cast<std::size_t>(width)] = '\0';
+    }
+    int width() const { return width_; }
+    char& at(int p) { return cells_[static_cast<std::size_t>(p - 1)]; }
+    bool isText(char c) const { return c != '\0' && c != ' ' && c != fill_; }
+    bool isFill(int p) { return at(p) == fill_; }
+    // The last cell holding text, 0 when there is none.
+    int lastText() {
+        for (int p = width_; p >= 1; --p)
+            if (isText(at(p))) return p;
+        return 0;
+    }
+    int firstText() {
+        for (int p = 1; p <= width_; ++p)
+            if (at(p) != ' ' && at(p) != fill_) return p;
+        return 1;
+    }
+    void remove(int p) {
+        for (int i = p; i < width_; ++i)
+            at(i) = at(i + 1);
+        at(width_) = fill_;
+    }
+    void insertGap(int p) {
+        for (int i = width_; i > p; --i)
+            at(i) = at(i - 1);
+    }
+    std::string_view shown() const {
+        std::string_view all(cells_.data(), static_cast<std::size_t>(width_));
+        return all.substr(0, std::min(all.find('\0'), all.size()));
+    }
+    std::string_view cells() const {
+        return std::string_view(cells_.data(), static_cast<std::size_t>(width_));
+    }
+
+  private:
+    std::string cells_;
+    int width_;
+    char fill_;
+};
+
+// Ctrl-Right (d = 1) stops at the start of the next word, Ctrl-Left (d = -1) at the character
+// before the previous blank; a run of fill is entered by opening a blank at its start.
+int wordMove(Field& field, int p, int d, bool& opened) {
+    if ((d < 0 && p == 1) || (d > 0 && p <= field.width() && field.isFill(p))) return p;
+    for (;;) {
+        int q = p + d;
+        if (q == 1) return 1;
+        if (q >= field.width()) return field.width();
+        if (field.at(q) == ' ') return q + d;
+        if (field.isFill(q)) {
+            if (!field.isFill(q - 1)) return q;
+            field.at(q) = ' ';
+            opened = true;
+            return q + 1;
+        }
+        p = q;
+    }
+}
+
+int heldShifts(std::uint8_t shifts) {
+    return ((shifts & platform::RightShift) != 0) + ((shifts & platform::LeftShift) != 0) +
+           ((shifts & platform::CtrlKey) != 0 ? 4 : 0);
+}
+
+}  // namespace
+
+void fieldInput(Machine& machine, const std::string& defaultText, std::int16_t attr,
+                std::int16_t normalCursor, std::int16_t insertCursor, std::int16_t fill,
+                std::int16_t row, std::int16_t column, std::int16_t page, std::int16_t extendedExit,
+                std::int16_t ctrlExit, std::int16_t controlChars, std::int16_t& shiftState,
+                std::int16_t& scanCode, std::int16_t& charCode, std::string& result,
+                std::int16_t& error) {
+    if (result.empty() || result.size() > 255) {
+        error = 1;
+        return;
+    }
+    if (page < 0 || page >= TextVideo::Pages) {
+        error = 3;
+        return;
+    }
+    if (defaultText.size() > result.size()) {
+        error = 2;
+        return;
+    }
+    TextVideo& video = machine.textVideo();
+    const std::uint16_t segment = videoSegment(machine);
+    const char fillChar = static_cast<char>(fill & 0xFF);
+    Field field(defaultText, static_cast<int>(result.size()), fillChar);
+    const int w = field.width();
+    int p = field.firstText();
+    auto redraw = [&] {
+        putCells(video, segment, page, row, column, field.shown(),
+                 static_cast<std::uint8_t>(attr & 0xFF));
+    };
+    // Followed key by key rather than read back, since keys typed ahead have toggled the
+    // keyboard's flag already.
+    bool insert = (machine.keyboard().shiftFlags() & platform::InsertToggle) != 0;
+    int shifts = 0;
+    platform::Key key;
+    for (;;) {
+        int cell = (row - 1) * TextVideo::Columns + column + p - 2;
+        video.setCursor(page, cell / TextVideo::Columns, cell % TextVideo::Columns);
+        video.setCursorShape(static_cast<std::uint16_t>(insert ? insertCursor : normalCursor));
+
+        key = machine.waitKey();
+        if (key.extended() && key.scan == platform::scan::Ins) insert = !insert;
+        video.setCursorShape(HiddenCursor);
+        shifts = heldShifts(key.shifts);
+        if ((key.shifts & platform::CtrlKey) != 0) {
+            if (ctrlExit != 0) break;
+            if (key.scan == CtrlCScan || (key.extended() && key.scan == CtrlBreakScan)) {
+                errorTone(machine);
+                continue;
+            }
+        }
+        if ((key.shifts & platform::AltKey) != 0) shifts += 8;
+
+        if (key.extended()) {
+            if (key.scan == platform::scan::Ins) continue;
+            if (key.scan == platform::scan::Del) {
+                if (p <= w) {
+                    field.remove(p);
+                    redraw();
+                } else {
+                    errorTone(machine);
+                }
+                continue;
+            }
+            if (extendedExit != 0) break;
+            switch (key.scan) {
+                case platform::scan::Home:
+                    p = 1;
+                    continue;
+                case platform::scan::Left:
+                    p = std::max(p - 1, 1);
+                    continue;
+                case platform::scan::Right:
+                    if (p < w) {
+                        if (field.isFill(p + 1)) {
+                            field.at(p + 1) = ' ';
+                            redraw();
+                        }
+                        ++p;
+                    } else {
+                        errorTone(machine);
+                        if (p > w) errorTone(machine);
+                    }
+                    continue;
+                case platform::scan::End:
+                    if (int last = field.lastText(); last > 0) {
+                        p = last + 1;
+                        field.at(p) = ' ';
+                        redraw();
+                    }
+                    continue;
+                case CtrlLeftScan:
+                case CtrlRightScan: {
+                    bool opened = false;
+                    p = wordMove(field, p, key.scan == CtrlRightScan ? 1 : -1, opened);
+                    if (opened) redraw();
+                    continue;
+                }
+                case CtrlEndScan:
+                    for (int i = p; i <= w; ++i)
+                        field.at(i) = fillChar;
+                    redraw();
+                    continue;
+                default:
+                    break;
+            }
+            break;
+        }
+        if (key.ascii == 8) {
+            if (p > 1) {
+                --p;
+                field.remove(p);
+                redraw();
+            }
+            continue;
+        }
+        if (key.ascii == 13 || key.ascii == 27) break;
+        if (key.ascii < 32 && controlChars == 0) continue;
+        if (p > w) {
+            errorTone(machine);
+            continue;
+        }
+        if (insert) field.insertGap(p);
+        field.at(p) = static_cast<char>(key.ascii);
+        ++p;
+        redraw();
+    }
+    if (int last = field.lastText(); last < w) field.at(last + 1) = '\0';
+    result.assign(field.cells());
+    shiftState = static_cast<std::int16_t>(shifts);
+    scanCode = key.scan;
+    charCode = key.ascii;
+    error = 0;
+}
+
 void errorTone(Machine& machine) {
     constexpr double TimerHz = 1193182.0;
     machine.tone(TimerHz / 1331, 0.5);

@@ -41,6 +41,19 @@ void drawWindowBox(Machine& machine, std::int16_t left, std::int16_t top, std::i
 void wipeScreen(Machine& machine, std::int16_t attr);
 // 0 in the monochrome text mode (7), -1 otherwise.
 void colourDisplayTest(Machine& machine, std::int16_t& result);
+// Edits one line in place, starting from the default text; the result's length is the field's
+// width, and the edited text comes back in it with a character 0 after its last non-blank one
+// (none when the last cell is used). The extended-key exit ends the edit on every extended key
+// but Ins and Del, the Ctrl exit on any key struck with Ctrl; with control characters set, codes
+// below 32 (but Backspace, Enter and Esc) are text. Shift state: 1 per Shift key, 4 Ctrl, 8 Alt,
+// at the last key. Error 1: a result of length 0 or above 255; 3: a page outside 0..3; 2: a
+// default text longer than the field. On an error no other output is written.
+void fieldInput(Machine& machine, const std::string& defaultText, std::int16_t attr,
+                std::int16_t normalCursor, std::int16_t insertCursor, std::int16_t fill,
+                std::int16_t row, std::int16_t column, std::int16_t page, std::int16_t extendedExit,
+                std::int16_t ctrlExit, std::int16_t controlChars, std::int16_t& shiftState,
+                std::int16_t& scanCode, std::int16_t& charCode, std::string& result,
+                std::int16_t& error);
 
 // --- the library's own ---
 // Two falling beeps for a refused key.

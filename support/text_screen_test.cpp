@@ -312,6 +312,224 @@ TEST(ErrorTone, TwoFallingBeepsOfAHalfAndThreeQuartersOfATick) {
                 1.25 * platform::CyclesPerTick, 2);
 }
 
+// Hands the script's keys over one by one, each as soon as the last is taken, as a script with no
+// gaps does; notes where the cursor stood and how it looked as each key came.
+class KeyFeed final : public platform::HostInput {
+  public:
+    explicit KeyFeed(std::vector<platform::Key> keys) : keys_(std::move(keys)) {}
+    void pump(Machine& machine) override {
+        if (machine.keyboard().waiting()) return;
+        // A script that does not end the edit is ended with Esc, and the case fails.
+        platform::Key key = next_ < keys_.size() ? keys_[next_] : platform::Key{27, 1, 0};
+        ++next_;
+        platform::TextVideo::Cursor c = machine.textVideo().cursor(0);
+        cursors.push_back({c.row, c.column, machine.textVideo().cursorShape()});
+        machine.keyboard().push(key);
+        machine.inputArrived();
+    }
+    void idle(Machine& machine, double) override { machine.virtualClock()->advanceToNextTick(); }
+    std::size_t taken() const { return next_; }
+
+    struct Seen {
+        int row, column;
+        std::uint16_t shape;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> cursors;
+
+  private:
+    std::vector<platform::Key> keys_;
+    std::size_t next_ = 0;
+};
+
+// Characters are typed; <Name> is a key by its script name, or one of the keys named here.
+std::vector<platform::Key> keysOf(std::string_view script) {
+    using platform::Key;
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (script[i] != '<') {
+            keys.push_back(platform::keyForCharacter(static_cast<std::uint8_t>(script[i])));
+            continue;
+        }
+        std::size_t close = script.find('>', i);
+        std::string_view name = script.substr(i + 1, close - i - 1);
+        i = close;
+        if (name == "CtrlLeft")
+            keys.push_back({0, 0x73, platform::CtrlKey});
+        else if (name == "CtrlRight")
+            keys.push_back({0, 0x74, platform::CtrlKey});
+        else if (name == "CtrlEnd")
+            keys.push_back({0, 0x75, platform::CtrlKey});
+        else if (name == "CtrlBreak")
+            keys.push_back({0, 0, platform::CtrlKey});
+        else if (name == "CtrlAltX")
+            keys.push_back({0, 0x2D, platform::CtrlKey | platform::AltKey});
+        else if (name == "AltX")
+            keys.push_back({0, 0x2D, platform::AltKey});
+        else if (name == "ShiftsEnter")
+            keys.push_back({13, 0x1C, platform::LeftShift | platform::RightShift});
+        else
+            keys.push_back(platform::keyForName(name).value());
+    }
+    return keys;
+}
+
+constexpr std::int16_t FieldAttr = 0x1E, NormalCursor = 0x0607, InsertCursor = 0x0307;
+constexpr char Unshown = '#';
+constexpr std::int16_t Untouched = -7;
+
+struct FieldRun {
+    std::string result;
+    std::int16_t shift = Untouched, scan = Untouched, character = Untouched, error = Untouched;
+    std::string shown;  // the field's cells on the screen afterwards
+    std::size_t beeps = 0;
+    std::size_t keysTaken = 0;
+    std::vector<KeyFeed::Seen> cursors;
+};
+
+struct FieldSetup {
+    std::string defaultText;
+    int width = 5;
+    std::int16_t page = 0, extendedExit = 0, ctrlExit = 0, controlChars = 0;
+    int row = 3, column = 10;
+};
+
+FieldRun runField(const FieldSetup& s, std::string_view script) {
+    Machine m(textConfig());
+    KeyFeed feed(keysOf(script));
+    m.setInput(&feed);
+    platform::RecordingSpeaker speaker;
+    m.setSpeaker(&speaker);
+    // The caller shows the field; marking its cells tells what the editor drew itself.
+    std::string marks(static_cast<std::size_t>(std::min(s.width, 80)), Unshown);
+    writeStringAttr(m, 0, marks, static_cast<std::int16_t>(s.row),
+                    static_cast<std::int16_t>(s.column), 0x07);
+    FieldRun r;
+    r.result = std::string(static_cast<std::size_t>(s.width), ' ');
+    fieldInput(m, s.defaultText, FieldAttr, NormalCursor, InsertCursor, '_',
+               static_cast<std::int16_t>(s.row), static_cast<std::int16_t>(s.column), s.page,
+               s.extendedExit, s.ctrlExit, s.controlChars, r.shift, r.scan, r.character, r.result,
+               r.error);
+    r.shown = charsAt(m, s.row, s.column, static_cast<int>(marks.size()));
+    r.beeps = speaker.tones.size() / 2;
+    r.keysTaken = feed.taken();
+    r.cursors = feed.cursors;
+    return r;
+}
+
+using namespace std::string_literals;
+
+TEST(FieldInput, KeyScriptsGiveTheTextTheExitKeyAndTheError) {
+    struct Exit {
+        std::int16_t scan, character, shift;
+    };
+    constexpr Exit Enter{0x1C, 13, 0};
+    struct Case {
+        FieldSetup setup;
+        const char* script;
+        std::string result, shown;
+        std::size_t beeps;
+        Exit exit = Enter;
+    };
+    // The field is 5 cells of fill '_' unless the setup says otherwise; '#' marks a cell the
+    // editor never drew.
+    // clang-format off
+    const Case cases[] = {
+        {{""}, "<Enter>", "\0____"s, "#####", 0},
+        {{""}, "a<Enter>", "a\0___"s, "a____", 0},
+        {{""}, "abcdef<Enter>", "abcde", "abcde", 1},
+        {{"  hi"}, "X<Esc>", "  Xi\0"s, "  Xi_", 0, {1, 27, 0}},
+        {{"__"}, "X<Enter>", "X\0___"s, "X____", 0},
+        {{"abc"}, "x<Enter>", "xbc\0_"s, "xbc__", 0},
+        {{"abc"}, "<Ins>x<Enter>", "xabc\0"s, "xabc_", 0},
+        {{"abcde"}, "<Ins>xy<Enter>", "xyabc", "xyabc", 0},
+        {{"abc"}, "<Ins>x<Ins>y<Enter>", "xybc\0"s, "xybc_", 0},
+        {{"Bob"}, "<End>!<Enter>", "Bob!\0"s, "Bob!_", 0},
+        {{"Bob"}, "<End><Enter>", "Bob\0_"s, "Bob _", 0},
+        {{"abcde"}, "<End>x<Del><Enter>", "abcde", "abcde", 2},
+        {{""}, "<End><Enter>", "\0____"s, "#####", 0},
+        {{"abcd"}, "<Right><Del><Enter>", "acd\0_"s, "acd__", 0},
+        {{""}, "ab<Backspace>c<Enter>", "ac\0__"s, "ac___", 0},
+        {{"ab"}, "<Backspace><Enter>", "ab\0__"s, "#####", 0},
+        {{""}, "abc<Left><Left>X<Home>Y<Home><Left>Z<Enter>", "ZXc\0_"s, "ZXc__", 0},
+        {{"a"}, "<Right><Right>x<Enter>", "a x\0_"s, "a x__", 0},
+        {{"abcde"}, "<Right><Right><Right><Right><Right><End><Right><Enter>", "abcde", "abcde", 3},
+        {{"abcd"}, "<Right><CtrlEnd><Enter>", "a\0___"s, "a____", 0},
+        {{"one two three", 15}, "<CtrlRight><CtrlRight>X<Enter>", "one two Xhree\0_"s, "one two Xhree__", 0},
+        {{"abcdef", 6}, "<CtrlRight>Z<Enter>", "abcdeZ", "abcdeZ", 0},
+        {{"ab"}, "<CtrlRight><CtrlRight>x<Enter>", "abx\0_"s, "abx__", 0},
+        {{"one two three", 15}, "<End><CtrlLeft>X<Enter>", "one twX three\0_"s, "one twX three _", 0},
+        {{"ab"}, "<CtrlLeft>X<Enter>", "Xb\0__"s, "Xb___", 0},
+        {{"a___x", 8}, "<End><CtrlLeft>y<Enter>", "a__ y\0__"s, "a__ y __", 0},
+        {{""}, "a<Ctrl-C><CtrlBreak>b<Enter>", "ab\0__"s, "ab___", 2},
+        {{"", 5, 0, 0, -1}, "a<Ctrl-C>", "a\0___"s, "a____", 0, {0x2E, 3, 4}},
+        {{"", 5, 0, 0, -1}, "a<CtrlAltX>", "a\0___"s, "a____", 0, {0x2D, 0, 4}},
+        {{""}, "a<Ctrl-B><Tab>b<Enter>", "ab\0__"s, "ab___", 0},
+        {{"", 5, 0, 0, 0, -1}, "a<Ctrl-B><Tab><Enter>", "a\x02\x09\0_"s, "a\x02\x09__", 0},
+        {{"ab"}, "<F1>", "ab\0__"s, "#####", 0, {0x3B, 0, 0}},
+        {{"ab"}, "<AltX>", "ab\0__"s, "#####", 0, {0x2D, 0, 8}},
+        {{"ab"}, "<ShiftsEnter>", "ab\0__"s, "#####", 0, {0x1C, 13, 2}},
+        {{"abc", 5, 0, -1}, "<Del><Home>", "bc\0__"s, "bc___", 0, {0x47, 0, 0}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        FieldRun r = runField(c.setup, c.script);
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(r.error, 0);
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.shown, c.shown);
+        EXPECT_EQ(r.scan, c.exit.scan);
+        EXPECT_EQ(r.character, c.exit.character);
+        EXPECT_EQ(r.shift, c.exit.shift);
+        EXPECT_EQ(r.beeps, c.beeps);
+        EXPECT_EQ(r.keysTaken, keysOf(c.script).size());
+    }
+}
+
+TEST(FieldInput, ErrorsComeInTheOrder1_3_2AndTouchNothing) {
+    struct Case {
+        std::string defaultText;
+        int width;
+        std::int16_t page, error;
+    };
+    for (Case c :
+         {Case{"", 0, 0, 1}, Case{"", 256, 0, 1}, Case{"abcdef", 0, 4, 1}, Case{"", 5, 4, 3},
+          Case{"", 5, -1, 3}, Case{"abcdef", 5, 4, 3}, Case{"abcdef", 5, 0, 2}}) {
+        FieldRun r = runField({c.defaultText, c.width, c.page}, "a<Enter>");
+        EXPECT_EQ(r.error, c.error) << c.width << " " << c.page;
+        EXPECT_EQ(r.result, std::string(static_cast<std::size_t>(c.width), ' '));
+        EXPECT_EQ(r.shift, Untouched);
+        EXPECT_EQ(r.scan, Untouched);
+        EXPECT_EQ(r.character, Untouched);
+        EXPECT_EQ(r.keysTaken, 0u);
+    }
+}
+
+// The cursor follows the position across column 80, in the shape of the insert mode, and is
+// hidden once the edit is over; the field is drawn in its attribute.
+TEST(FieldInput, CursorFollowsThePositionInTheModesShape) {
+    Machine m(textConfig());
+    KeyFeed feed(keysOf("ab<Ins>c<Enter>"));
+    m.setInput(&feed);
+    std::int16_t shift = 0, scan = 0, character = 0, error = -1;
+    std::string result(4, ' ');
+    fieldInput(m, "", FieldAttr, NormalCursor, InsertCursor, '_', 2, 79, 0, 0, 0, 0, shift, scan,
+               character, result, error);
+    using Seen = KeyFeed::Seen;
+    EXPECT_EQ(feed.cursors, (std::vector<Seen>{{1, 78, NormalCursor},
+                                               {1, 79, NormalCursor},
+                                               {2, 0, NormalCursor},
+                                               {2, 0, InsertCursor},
+                                               {2, 1, InsertCursor}}));
+    EXPECT_EQ(m.textVideo().cursorShape(), 0x1600);
+    EXPECT_EQ(result, "abc\0"s);
+    EXPECT_EQ(charsAt(m, 2, 79, 2) + charsAt(m, 3, 1, 2), "abc_");
+    for (int column : {79, 80})
+        EXPECT_EQ(m.textVideo().page(0)[at(0, 2, column) + 1], FieldAttr);
+    for (int column : {1, 2})
+        EXPECT_EQ(m.textVideo().page(0)[at(0, 3, column) + 1], FieldAttr);
+}
+
 TEST(VideoSegment, FollowsTheEquipmentWord) {
     for (bool monochrome : {false, true}) {
         Machine m(textConfig(monochrome));
