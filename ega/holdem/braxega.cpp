@@ -170,7 +170,7 @@ Braxega::Step Braxega::dealNextRound() {
 
 void Braxega::dealHoleCards() {
     auto round = static_cast<std::size_t>(cardRound);
-    int start = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
+    int start = seatAfterDealer();
     for (int k = 0; k < ega::main::SeatCount; ++k) {
         int s = (start + k) % ega::main::SeatCount;
         auto seat = static_cast<std::size_t>(s);
@@ -246,7 +246,7 @@ Braxega::Step Braxega::startBettingRound() {
     for (auto& cards : arrangedCards)
         cards = Row{};
     clearSeatRemarks();
-    int first = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
+    int first = seatAfterDealer();
     while (block.seatFolded[static_cast<std::size_t>(first)] == 1)
         first = (first + 1) % ega::main::SeatCount;
     openRound(static_cast<std::int16_t>(first));

@@ -162,7 +162,7 @@ Marloega::Step Marloega::dealNextRound() {
     dealtThisRound.fill(0);
     lastRankDealt.clear();
     auto round = static_cast<std::size_t>(cardRound);
-    int start = block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1;
+    int start = seatAfterDealer();
     for (int k = 0; k < ega::main::SeatCount; ++k) {
         int s = (start + k) % ega::main::SeatCount;
         auto seat = static_cast<std::size_t>(s);

@@ -135,6 +135,8 @@ class EgaModule : public ega::main::EgaProgram, protected BettingState, protecte
     void startModule();
     // The start-up, then a hand with nothing dealt, bet or said yet.
     void startHand();
+    // Where every pass of the deal begins.
+    int seatAfterDealer() const { return block.dealerSeat >= 4 ? 0 : block.dealerSeat + 1; }
 
     // --- table helpers ---
     void sayLine() override;
