@@ -1,0 +1,346 @@
+#include "text/main/text_program.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/number_format.h"
+#include "support/system.h"
+
+namespace text::main {
+namespace {
+
+constexpr std::uint16_t CursorOffBit = 0x2000;
+
+struct LabelPlace {
+    std::int16_t row, column;
+};
+constexpr LabelPlace SeatLabelPlaces[SeatCount] = {{22, 37}, {18, 2}, {9, 5}, {9, 61}, {18, 61}};
+
+const std::string Blanks80(80, ' ');
+
+std::string continuePrompt(std::int16_t mouseActive) {
+    return mouseActive != 0 ? "Click left mouse button to continue" : "Press any key to continue";
+}
+
+void clearToDosColours(platform::Machine& machine) {
+    std::int16_t attr = 0;
+    support::makeAttribute(7, 0, attr);
+    for (std::int16_t row = 1; row <= 25; ++row)
+        support::writeStringAttr(machine, 0, Blanks80, row, 1, attr);
+    machine.setTextAttribute(static_cast<std::uint8_t>(attr));
+    machine.locate(1, 1);
+}
+
+void setCursorOn(platform::Machine& machine, bool on) {
+    platform::TextVideo& video = machine.textVideo();
+    std::uint16_t shape = video.cursorShape();
+    video.setCursorShape(on ? static_cast<std::uint16_t>(shape & ~CursorOffBit)
+                            : static_cast<std::uint16_t>(shape | CursorOffBit));
+}
+
+}  // namespace
+
+int nearest(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
+
+int centredColumn(std::size_t length) {
+    return nearest(41.0 - static_cast<double>(length) * 0.5);
+}
+
+// --- TextWidgets ---
+
+void TextWidgets::printAt() {
+    std::int16_t attr = 0;
+    support::makeAttribute(printFg, printBg, attr);
+    support::writeStringAttr(machine, 0, printText, printRow, printCol, attr);
+}
+
+void TextWidgets::drawShadowedBox() {
+    if (boxShadow == 2) {
+        drawBoxShadow();
+        boxShadow = 0;
+    }
+    support::drawWindowBox(machine, boxLeft, boxTop, boxRight, boxBottom, boxTitle, boxStyle,
+                           boxShadow, boxFg, boxBg, 0);
+}
+
+void TextWidgets::drawBoxShadow() {
+    printFg = 8;
+    printBg = 0;
+    // What lies under the shadow stays, only darkened.
+    auto darken = [&](std::int16_t row, std::int16_t column, std::int16_t count) {
+        std::string cells(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)), ' ');
+        support::readScreenCells(machine, 0, cells, row, column, count);
+        printText = cells;
+        printRow = row;
+        printCol = column;
+        printAt();
+    };
+    for (std::int16_t row = boxTop; row <= boxBottom + 1; ++row)
+        darken(row, static_cast<std::int16_t>(boxRight + 2), 2);
+    darken(static_cast<std::int16_t>(boxBottom + 2), static_cast<std::int16_t>(boxLeft + 1),
+           static_cast<std::int16_t>(boxRight - boxLeft + 3));
+}
+
+void TextWidgets::setMouseCell() {
+    mouseCol = static_cast<std::int16_t>(mouseCol * 8 - 1);
+    mouseRow = static_cast<std::int16_t>(mouseRow * 8 - 1);
+    support::mouseSetPosition(machine, mouseCol, mouseRow);
+}
+
+void TextWidgets::getMouseCell() {
+    support::mousePosition(machine, mouseCol, mouseRow);
+    mouseCol = static_cast<std::int16_t>(nearest(mouseCol * 0.125 + 1));
+    mouseRow = static_cast<std::int16_t>(nearest(mouseRow * 0.125 + 1));
+}
+
+std::string TextWidgets::inkey() {
+    auto key = machine.takeKey();
+    if (!key) return "";
+    if (key->ascii == 0) return std::string{'\0', static_cast<char>(key->scan)};
+    return std::string(1, static_cast<char>(key->ascii));
+}
+
+// --- TextProgram ---
+
+TextProgram::TextProgram(platform::Machine& machine, TextSharedBlock& block)
+    : TextWidgets(machine), block(block) {}
+
+void TextProgram::setPrintSettings(const PrintSettings& s) {
+    printFg = s.fg;
+    printBg = s.bg;
+    printCol = s.col;
+    printRow = s.row;
+}
+
+void TextProgram::promptLine() {
+    printFg = block.statusFg;
+    printBg = block.statusBg;
+    printText = Blanks80;
+    printRow = 25;
+    printCol = 1;
+    printAt();
+    printText = messageText;
+    printCol = static_cast<std::int16_t>(centredColumn(messageText.size()));
+    printAt();
+    support::flushKeyboard(machine);
+}
+
+void TextProgram::waitMessage() {
+    printText = messageText;
+    printRow = 24;
+    printCol = static_cast<std::int16_t>(centredColumn(messageText.size()));
+    printFg = block.statusFg;
+    printBg = block.statusBg;
+    printAt();
+    if (block.tutorialMode != 0) {
+        waitUnits = 54;
+        pacedWait();
+    } else {
+        support::flushKeyboard(machine);
+        printText = continuePrompt(mouseActive);
+        printRow = 25;
+        printCol = static_cast<std::int16_t>(centredColumn(printText.size()));
+        printFg = block.menuFg;
+        printBg = block.statusBg;
+        printAt();
+        keyText.clear();
+        leftPresses = 0;
+        while (keyText.empty() && leftPresses == 0) {
+            keyText = inkey();
+            if (mouseActive != 0) support::mousePresses(machine, leftPresses, rightPresses);
+        }
+    }
+    printText = Blanks80;
+    printRow = 24;
+    printCol = 1;
+    printAt();
+    messageText.clear();
+    promptLine();
+}
+
+void TextProgram::yesNoBox() {
+    messageText += "?";
+    promptLine();
+    menuItems[1] = " Yes      ";
+    menuItems[2] = " No       ";
+    menuCount = 2;
+    verticalMenu();
+    keyText = menuChoice == 1 ? "Y" : "N";
+    messageText.clear();
+    promptLine();
+}
+
+void TextProgram::verticalMenu() {
+    support::saveScreen(machine, menuScreen);
+    boxLeft = 2;
+    boxRight = static_cast<std::int16_t>(menuItems[1].size() + 1);
+    boxTop = static_cast<std::int16_t>(25 - menuCount);
+    boxBottom = 24;
+    boxShadow = 0;
+    boxStyle = 1;
+    boxFg = block.menuFg;
+    boxBg = block.menuBg;
+    drawShadowedBox();
+    boxTitle.clear();
+    menuChoice = 1;
+    const std::string up{'\0', 72}, down{'\0', 80};
+    for (;;) {
+        if (menuChoice < 1) menuChoice = menuCount;
+        if (menuChoice > menuCount) menuChoice = 1;
+        for (std::int16_t i = 1; i <= menuCount; ++i) {
+            printText = menuItems[static_cast<std::size_t>(i)];
+            printRow = static_cast<std::int16_t>(boxTop + i - 1);
+            printCol = 2;
+            if (i == menuChoice) {
+                printFg = block.menuBg;
+                printBg = block.menuFg;
+                printAt();
+            } else {
+                printFg = block.menuFg;
+                printBg = block.menuBg;
+                printAt();
+                printText = printText.substr(std::min<std::size_t>(1, printText.size()), 1);
+                printCol = 3;
+                printFg = static_cast<std::int16_t>(block.menuFg + 8);
+                printAt();
+            }
+        }
+        if (mouseActive != 0) {
+            mouseRow = static_cast<std::int16_t>(boxTop + menuChoice - 1);
+            mouseCol = static_cast<std::int16_t>(nearest((boxRight - boxLeft) * 0.5));
+            setMouseCell();
+            support::mousePresses(machine, leftPresses, rightPresses);
+            support::mouseShow(machine);
+        }
+        bool redraw = false;
+        keyText.clear();
+        while (keyText.empty()) {
+            keyText = inkey();
+            if (mouseActive == 0) continue;
+            support::mousePresses(machine, leftPresses, rightPresses);
+            if (leftPresses == 0) continue;
+            getMouseCell();
+            if (mouseCol > 1 && mouseCol < boxRight && mouseRow >= boxTop &&
+                mouseRow <= boxBottom) {
+                auto item = static_cast<std::int16_t>(mouseRow - boxTop + 1);
+                if (item == menuChoice) {
+                    keyText = "\r";
+                } else {
+                    menuChoice = item;
+                    support::mouseHide(machine);
+                    redraw = true;
+                    break;
+                }
+            }
+        }
+        if (redraw) continue;
+        if (mouseActive != 0) support::mouseHide(machine);
+        if (keyText == "\x1b" && escAllowed == 1) {
+            lastKey = 27;
+            break;
+        }
+        lastKey = 0;
+        if (keyText == "\x02") {
+            dosPromptScreen();
+            continue;
+        }
+        if (keyText == "\r" || keyText == "+") break;
+        if (keyText == up) {
+            --menuChoice;
+            continue;
+        }
+        if (keyText == down || keyText == " ") {
+            ++menuChoice;
+            continue;
+        }
+        support::upperCase(keyText);
+        std::int16_t found = 0;
+        for (std::int16_t i = 1; i <= menuCount && found == 0; ++i) {
+            const std::string& item = menuItems[static_cast<std::size_t>(i)];
+            if (item.size() > 1 && keyText == item.substr(1, 1)) found = i;
+        }
+        if (found != 0) {
+            menuChoice = found;
+            break;
+        }
+        menuChoice = 1;
+    }
+    support::restoreScreen(machine, menuScreen);
+}
+
+void TextProgram::moneyText() {
+    std::string text = "$" + platform::numberString(moneyAmount);
+    for (char& c : text)
+        if (c == '0') c = 'O';
+    if (text.size() > 5) text.insert(text.size() - 3, ",");
+    if (text.size() < 10) {
+        std::string pad(static_cast<std::size_t>(
+                            nearest(std::abs(10.0 - static_cast<double>(text.size())) * 0.5)),
+                        ' ');
+        text = pad + text + pad;
+    }
+    if (text.size() > 10) text.resize(10);
+    printText = text;
+    printFg = block.moneyFg;
+    printBg = block.moneyBg;
+}
+
+void TextProgram::showPot() {
+    moneyAmount = block.pot;
+    moneyText();
+    printCol = 36;
+    printRow = potRow;
+    printAt();
+}
+
+void TextProgram::showSeatLabels() {
+    for (std::size_t s = 0; s < SeatCount; ++s) {
+        if (block.seatFolded[s] != 0 && !(showAllHands == 1 && block.seatOut[s] == 0)) continue;
+        printText = " " + block.seatName[s] + " ";
+        printRow = SeatLabelPlaces[s].row;
+        printCol = SeatLabelPlaces[s].column;
+        printFg = static_cast<std::int16_t>(block.menuFg + 8);
+        printBg = block.tableBg;
+        printAt();
+        moneyAmount = block.seatMoney[s];
+        moneyText();
+        printCol = static_cast<std::int16_t>(printCol + 7);
+        printAt();
+    }
+}
+
+void TextProgram::exitToDos() {
+    machine.locate(1, 1);
+    machine.textVideo().setCursorShape(CursorOffBit);
+    std::int16_t attr = 0;
+    support::makeAttribute(block.tableFg, 0, attr);
+    support::wipeScreen(machine, attr);
+    clearToDosColours(machine);
+}
+
+void TextProgram::dosPromptScreen() {
+    const PrintSettings kept = printSettings();
+    support::saveScreen(machine, pauseScreen);
+    clearToDosColours(machine);
+    printFg = 7;
+    printBg = 0;
+    printCol = 1;
+    const char* lines[] = {"C>cd", "C:\\", "C>"};
+    for (std::int16_t row = 1; row <= 3; ++row) {
+        printText = lines[row - 1];
+        printRow = row;
+        printAt();
+    }
+    machine.locate(3, 3);
+    setCursorOn(machine, true);
+    platform::Key key = machine.waitKey();
+    keyText = key.ascii == 0 ? std::string{'\0', static_cast<char>(key.scan)}
+                             : std::string(1, static_cast<char>(key.ascii));
+    setPrintSettings(kept);
+    setCursorOn(machine, false);
+    support::restoreScreen(machine, pauseScreen);
+}
+
+}  // namespace text::main
