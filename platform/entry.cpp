@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* usage =
     "options: --dir DIR  --headless  --input FILE  --seed N  --screen-dump FILE  --trace FILE  "
-    "--no-speech  --mute";
+    "--no-speech  --mute  --mono";
 
 std::filesystem::path ownDirectory(const char* argv0) {
     std::filesystem::path self(argv0 != nullptr ? argv0 : "");
@@ -42,6 +42,8 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
             options.noSpeech = true;
         } else if (arg == "--mute") {
             options.mute = true;
+        } else if (arg == "--mono") {
+            options.mono = true;
         } else if (arg == "--dir" || arg == "--input" || arg == "--screen-dump" ||
                    arg == "--trace" || arg == "--seed") {
             auto v = value();
@@ -121,6 +123,7 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.speechAvailable = !options.noSpeech;
     config.mute = options.mute;
+    config.monochrome = options.mono;
     Machine machine(config, &*trace);
     machine.dos().mapDrive('C', options.dir);
     machine.dos().setCurrentDrive('C');
@@ -128,7 +131,15 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
     RecordingSpeech recordedSpeech;
     std::unique_ptr<ScriptInput> script;
     std::unique_ptr<FrontEnd> frontEnd;
-    if (!options.headless) frontEnd = edition.makeFrontEnd(machine, options);
+    if (!options.headless) {
+        try {
+            frontEnd = edition.makeFrontEnd(machine, options);
+        } catch (const RunEnd& end) {
+            std::cerr << edition.title << ": " << end.message << "\n";
+            machine.trace().end(end.status);
+            return end.status;
+        }
+    }
     if (options.headless) machine.setSpeechEngine(&recordedSpeech);
     if (scripted) {
         script = std::make_unique<ScriptInput>(std::move(steps), edition.textEdition);

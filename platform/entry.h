@@ -2,7 +2,7 @@
 // end or the headless machine, the program runner, the screen dump and the exit status.
 //
 //   --dir DIR  --headless  --input FILE  --seed N  --screen-dump FILE  --trace FILE
-//   --no-speech  --mute
+//   --no-speech  --mute  --mono
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::filesystem::path> trace;
     bool noSpeech = false;
     bool mute = false;
+    bool mono = false;  // a monochrome adapter
 };
 
 // Returns an error message for a bad command line, or nothing.
@@ -54,7 +55,8 @@ struct Edition {
     bool textEdition = false;           // mouse positions of scripts in cells, text-mode screen
     std::vector<ProgramFile> programs;  // every program of the edition; no other stem runs
     std::function<std::unique_ptr<SharedBlock>()> makeBlock;
-    // The interactive front end; null while the edition has none.
+    // The interactive front end; null while the edition has none. It may refuse to start by
+    // throwing RunEnd (a terminal too small), whose status the run ends with.
     std::function<std::unique_ptr<FrontEnd>(Machine&, const Options&)> makeFrontEnd;
 };
 
