@@ -1,5 +1,6 @@
 #include "support/system.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace support {
@@ -183,6 +184,21 @@ void dosFileSize(Machine& machine, std::int16_t handle, std::array<std::uint16_t
 std::int32_t fileSizeToNumber(const std::array<std::uint16_t, 2>& fileLength) {
     return static_cast<std::int32_t>(std::uint32_t{fileLength[0]} | std::uint32_t{fileLength[1]}
                                                                         << 16);
+}
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(platform::Dos& dos,
+                                                       const std::string& name) {
+    std::int16_t handle = 0;
+    if (dos.open(name, 0, handle) != 0) return std::nullopt;
+    std::uint32_t size = 0;
+    dos.fileSize(handle, size);
+    std::vector<std::uint8_t> bytes(std::min<std::uint32_t>(size, 4096));
+    std::uint16_t got = 0;
+    dos.read(handle, bytes, got);
+    dos.close(handle);
+    bytes.resize(got);
+    if (size > got) bytes.push_back(0);
+    return bytes;
 }
 
 void flushKeyboard(Machine& machine) {

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -57,6 +59,10 @@ void dosSeekRecord(Machine& machine, std::int16_t handle, std::int16_t recordLen
 void dosFileSize(Machine& machine, std::int16_t handle, std::array<std::uint16_t, 2>& fileLength);
 // Those two words as one number, the 32 bits read as signed.
 std::int32_t fileSizeToNumber(const std::array<std::uint16_t, 2>& fileLength);
+
+// The whole file, or nothing when it cannot be opened. Player files are small: one far bigger
+// than any of them is read only far enough to be refused for its length (one byte past 4096).
+std::optional<std::vector<std::uint8_t>> readWholeFile(platform::Dos& dos, const std::string& name);
 
 // --- keyboard ---
 void flushKeyboard(Machine& machine);

@@ -10,26 +10,6 @@
 
 namespace ega::main {
 
-namespace {
-
-// The whole file, or nothing when it is not there. Our records are small: a file far bigger
-// than any of them is read only far enough to be refused for its length.
-std::optional<std::vector<std::uint8_t>> readWholeFile(platform::Dos& dos,
-                                                       const std::string& name) {
-    std::int16_t handle = 0;
-    if (dos.open(name, 0, handle) != 0) return std::nullopt;
-    std::uint32_t size = 0;
-    dos.fileSize(handle, size);
-    std::vector<std::uint8_t> bytes(std::min<std::uint32_t>(size, 4096));
-    std::uint16_t got = 0;
-    dos.read(handle, bytes, got);
-    dos.close(handle);
-    bytes.resize(got);
-    if (size > got) bytes.push_back(0);
-    return bytes;
-}
-
-}  // namespace
 
 void Quilega::reportFileProblem(const std::string& problem) {
     lineText = problem;
@@ -226,7 +206,7 @@ void Quilega::saveGame() {
 bool Quilega::loadSavedGame() {
     // A game whose statistics were shown is over, even when its file could not be deleted.
     if (gameOverFor == block.seatName[0]) return false;
-    auto bytes = readWholeFile(machine.dos(), playerFile(".EGA"));
+    auto bytes = support::readWholeFile(machine.dos(), playerFile(".EGA"));
     if (!bytes) return false;
     std::string problem;
     auto record = decodeSavedGame(*bytes, block.seatName[0], problem);
@@ -297,7 +277,7 @@ Quilega::Step Quilega::showStatistics() {
     for (;;) {
         LifetimeRecord life;
         std::string problem;
-        auto stored = readWholeFile(machine.dos(), playerFile(".LTS"));
+        auto stored = support::readWholeFile(machine.dos(), playerFile(".LTS"));
         if (stored) {
             if (auto decoded = decodeLifetime(*stored, problem)) {
                 life = *decoded;

@@ -27,8 +27,6 @@ constexpr std::size_t AnteAt = 112;
 constexpr std::size_t SmallBetAt = 114;
 constexpr std::size_t BigBetAt = 116;
 constexpr std::size_t MaxBetAt = 118;
-constexpr std::size_t ChampionAt = 144;
-constexpr std::size_t ChampionWidth = 5;
 constexpr float MoneyBound = 10'000'000.0f;
 
 void putInt(std::span<std::uint8_t> out, std::size_t at, std::int16_t value) {
@@ -168,10 +166,6 @@ std::string savedGameReport(const std::string& fileName, const std::string& prob
     return fileName + " " + problem + ": a new game starts";
 }
 
-std::string lifetimeReport(const std::string& fileName, const std::string& problem) {
-    return fileName + " " + problem + ": a new record starts";
-}
-
 SavedGameRecord savedGameFromBlock(const EgaSharedBlock& block) {
     SavedGameRecord r;
     for (std::size_t i = 0; i < 4; ++i)
@@ -204,58 +198,6 @@ void applySavedGame(const SavedGameRecord& record, EgaSharedBlock& block) {
     block.bigBet = record.bigBet;
     block.maxBet = record.maxBet;
     block.tableLimit = record.maxBet;
-}
-
-std::array<std::uint8_t, LifetimeSize> encodeLifetime(const LifetimeRecord& record) {
-    std::array<std::uint8_t, LifetimeSize> out{};
-    putReal(out, 0, record.playerNet);
-    putReal(out, 8, record.playerHands);
-    for (std::size_t k = 0; k < 8; ++k) {
-        putReal(out, 16 + 16 * k, record.net[k]);
-        putReal(out, 24 + 16 * k, record.hands[k]);
-    }
-    // No champion leaves the name as NULs, which the array already holds.
-    if (!record.champion.empty()) putText(out, ChampionAt, ChampionWidth, record.champion);
-    return out;
-}
-
-std::optional<LifetimeRecord> decodeLifetime(std::span<const std::uint8_t> bytes,
-                                             std::string& problem) {
-    LifetimeRecord r;
-    if (bytes.empty()) return r;
-    if (bytes.size() != LifetimeSize) {
-        problem = "is damaged (wrong size)";
-        return std::nullopt;
-    }
-    r.playerNet = getReal(bytes, 0);
-    r.playerHands = getReal(bytes, 8);
-    for (std::size_t k = 0; k < 8; ++k) {
-        r.net[k] = getReal(bytes, 16 + 16 * k);
-        r.hands[k] = getReal(bytes, 24 + 16 * k);
-    }
-    r.champion = getText(bytes, ChampionAt, ChampionWidth);
-    bool finite = std::isfinite(r.playerNet) && std::isfinite(r.playerHands);
-    bool negative = r.playerHands < 0;
-    // A count this large no longer grows by a hand in single precision.
-    bool stuck = r.playerHands >= LifetimeHandsBound;
-    for (std::size_t k = 0; k < 8; ++k) {
-        finite = finite && std::isfinite(r.net[k]) && std::isfinite(r.hands[k]);
-        negative = negative || r.hands[k] < 0;
-        stuck = stuck || r.hands[k] >= LifetimeHandsBound;
-    }
-    if (!finite) {
-        problem = "is damaged (a value not a number)";
-        return std::nullopt;
-    }
-    if (negative) {
-        problem = "is damaged (a negative hands count)";
-        return std::nullopt;
-    }
-    if (stuck) {
-        problem = "is damaged (too many hands)";
-        return std::nullopt;
-    }
-    return r;
 }
 
 }  // namespace ega::main

@@ -1,4 +1,5 @@
-// The player's two files: the saved game (126 bytes) and the lifetime record (149 bytes).
+// The player's two files: the saved game (126 bytes) and the lifetime record (149 bytes, shared
+// with the text edition).
 #pragma once
 
 #include <array>
@@ -9,17 +10,14 @@
 #include <string_view>
 
 #include "ega/main/shared_block.h"
+#include "support/lifetime_record.h"
 
 namespace ega::main {
 
 constexpr std::size_t SavedGameSize = 126;
-constexpr std::size_t LifetimeSize = 149;
 // A seat's hands are a 16-bit count: the pass holds it here, one short of the top, so that
 // every count it saves can still be counted on; a saved count above it is refused.
 constexpr std::int16_t MaxSeatHands = 32766;
-// From here on a lifetime count kept in single precision no longer grows by one: the
-// statistics hold a count below it, and a record reaching it is refused.
-constexpr float LifetimeHandsBound = 16777216.0f;
 
 struct SavedGameRecord {
     std::array<std::int16_t, 4> styles{};  // seats 1-4
@@ -43,21 +41,15 @@ std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> byt
 // What the player is told of a refused file: its name, the fault and what happens instead,
 // short enough for one row.
 std::string savedGameReport(const std::string& fileName, const std::string& problem);
-std::string lifetimeReport(const std::string& fileName, const std::string& problem);
 SavedGameRecord savedGameFromBlock(const EgaSharedBlock& block);
 void applySavedGame(const SavedGameRecord& record, EgaSharedBlock& block);
 
-struct LifetimeRecord {
-    float playerNet = 0;
-    float playerHands = 0;
-    std::array<float, 8> net{};  // Dorad, Doda, Reza, Vudor, Jose, Vadu, Zare, Raro
-    std::array<float, 8> hands{};
-    std::string champion;  // "" when there is none
-};
-
-std::array<std::uint8_t, LifetimeSize> encodeLifetime(const LifetimeRecord& record);
-// An empty file is a fresh record of zeros.
-std::optional<LifetimeRecord> decodeLifetime(std::span<const std::uint8_t> bytes,
-                                             std::string& problem);
+// The lifetime record is the text edition's too.
+using support::decodeLifetime;
+using support::encodeLifetime;
+using support::LifetimeHandsBound;
+using support::LifetimeRecord;
+using support::lifetimeReport;
+using support::LifetimeSize;
 
 }  // namespace ega::main
