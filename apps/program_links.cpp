@@ -1,6 +1,6 @@
-// Puts the EGA edition's executable in its program directory under the file name of each of
-// its programs, from the edition's own table, so that the build never keeps a second list:
-//   program_links DIR EXECUTABLE
+// Puts an edition's executable in its program directory under the file name of each of its
+// programs, from the edition's own table, so that the build never keeps a second list:
+//   program_links ega|text DIR EXECUTABLE
 // Links to the executable under names that are no longer programs are removed.
 #include <cctype>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ega/edition.h"
+#include "text/edition.h"
 
 namespace {
 
@@ -21,15 +22,17 @@ std::string lower(std::string s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: program_links DIR EXECUTABLE\n";
+    const std::string which = argc == 4 ? argv[1] : "";
+    if (which != "ega" && which != "text") {
+        std::cerr << "usage: program_links ega|text DIR EXECUTABLE\n";
         return 2;
     }
-    std::filesystem::path dir = argv[1];
-    std::string executable = argv[2];
+    std::filesystem::path dir = argv[2];
+    std::string executable = argv[3];
+    const platform::Edition edition = which == "ega" ? ega::egaEdition() : text::textEdition();
     try {
         std::set<std::string> links;
-        for (const auto& program : ega::egaEdition().programs) {
+        for (const auto& program : edition.programs) {
             // Names match without regard to case: the main program's file is the executable.
             if (lower(program.fileName) != lower(executable)) links.insert(program.fileName);
         }

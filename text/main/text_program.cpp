@@ -18,10 +18,6 @@ constexpr LabelPlace SeatLabelPlaces[SeatCount] = {{22, 37}, {18, 2}, {9, 5}, {9
 
 const std::string Blanks80(80, ' ');
 
-std::string continuePrompt(std::int16_t mouseActive) {
-    return mouseActive != 0 ? "Click left mouse button to continue" : "Press any key to continue";
-}
-
 void clearToDosColours(platform::Machine& machine) {
     std::int16_t attr = 0;
     support::makeAttribute(7, 0, attr);
@@ -107,6 +103,10 @@ std::string TextWidgets::inkey() {
 TextProgram::TextProgram(platform::Machine& machine, TextSharedBlock& block)
     : TextWidgets(machine), block(block) {}
 
+std::string TextProgram::continueText() const {
+    return mouseActive != 0 ? "Click left mouse button to continue" : "Press any key to continue";
+}
+
 void TextProgram::setPrintSettings(const PrintSettings& s) {
     printFg = s.fg;
     printBg = s.bg;
@@ -139,7 +139,7 @@ void TextProgram::waitMessage() {
         pacedWait();
     } else {
         support::flushKeyboard(machine);
-        printText = continuePrompt(mouseActive);
+        printText = continueText();
         printRow = 25;
         printCol = static_cast<std::int16_t>(centredColumn(printText.size()));
         printFg = block.menuFg;

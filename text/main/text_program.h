@@ -106,7 +106,9 @@ class TextProgram : public platform::Program, protected TextWidgets {
     // waitUnits clock ticks at the game's pace, watching the hot keys: each program its own.
     virtual void pacedWait() = 0;
 
-  private:
+    // "Click left mouse button to continue" or "Press any key to continue".
+    std::string continueText() const;
+    // What a pause or the DOS prompt keeps of printAt's settings and puts back.
     struct PrintSettings {
         std::int16_t fg, bg, col, row;
     };

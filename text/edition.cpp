@@ -1,0 +1,30 @@
+#include "text/edition.h"
+
+#include <memory>
+
+#include "text/main/quil.h"
+
+namespace text {
+
+namespace {
+
+template <class P>
+std::unique_ptr<platform::Program> make(platform::Machine& m, platform::SharedBlock& b) {
+    return std::make_unique<P>(m, static_cast<main::TextSharedBlock&>(b));
+}
+
+}  // namespace
+
+platform::Edition textEdition() {
+    platform::Edition e;
+    e.title = "quil";
+    e.mainProgram = "QUIL";
+    e.textEdition = true;
+    e.programs = {
+        {"QUIL", "QUIL", make<main::Quil>},
+    };
+    e.makeBlock = [] { return std::make_unique<main::TextSharedBlock>(); };
+    return e;
+}
+
+}  // namespace text
