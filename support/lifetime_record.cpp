@@ -4,22 +4,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/mbf.h"
+#include "support/record_fields.h"
 
 namespace support {
 namespace {
 
 constexpr std::size_t ChampionAt = 144;
 constexpr std::size_t ChampionWidth = 5;
-
-void putReal(std::span<std::uint8_t> out, std::size_t at, float value) {
-    auto bytes = platform::toMbfDouble(value);
-    std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-float getReal(std::span<const std::uint8_t> in, std::size_t at) {
-    return platform::fromMbfDouble(in.subspan(at).first<8>());
-}
 
 }  // namespace
 

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/mbf.h"
+#include "support/record_fields.h"
 
 namespace text::main {
 namespace {
+
+using support::getInt16;
+using support::getReal;
+using support::putInt16;
+using support::putReal;
 
 constexpr std::size_t StyleAt = 0;
 constexpr std::size_t MoneyAt = 8;
@@ -19,47 +24,6 @@ constexpr std::size_t AnteAt = 109;
 constexpr std::size_t SmallBetAt = 111;
 constexpr std::size_t BigBetAt = 113;
 constexpr std::size_t TableLimitAt = 115;
-
-void putInt(std::span<std::uint8_t> out, std::size_t at, std::int16_t value) {
-    auto bits = static_cast<std::uint16_t>(value);
-    out[at] = static_cast<std::uint8_t>(bits & 0xFF);
-    out[at + 1] = static_cast<std::uint8_t>(bits >> 8);
-}
-
-std::int16_t getInt(std::span<const std::uint8_t> in, std::size_t at) {
-    return static_cast<std::int16_t>(in[at] | (in[at + 1] << 8));
-}
-
-void putReal(std::span<std::uint8_t> out, std::size_t at, float value) {
-    auto bytes = platform::toMbfDouble(value);
-    std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-float getReal(std::span<const std::uint8_t> in, std::size_t at) {
-    return platform::fromMbfDouble(in.subspan(at).first<8>());
-}
-
-void putName(std::span<std::uint8_t> out, std::size_t at, std::string_view name) {
-    for (std::size_t i = 0; i < NameWidth; ++i)
-        out[at + i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : ' ';
-}
-
-// Padding is anything at or below a blank at the end.
-std::string trimmed(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<std::uint8_t>(text[end - 1]) <= 0x20)
-        --end;
-    return std::string(text.substr(0, end));
-}
-
-std::string getName(std::span<const std::uint8_t> in, std::size_t at) {
-    return trimmed(std::string_view(reinterpret_cast<const char*>(in.data() + at), NameWidth));
-}
-
-bool isOpponent(const std::string& name) {
-    return std::any_of(opponentNames.begin(), opponentNames.end(),
-                       [&](const char* n) { return name == n; });
-}
 
 bool stakesOfATable(const SavedGameRecord& r) {
     return std::any_of(tableStakes.begin(), tableStakes.end(), [&](const TableStakes& t) {
@@ -78,18 +42,18 @@ std::optional<SavedGameRecord> refuse(std::string& problem, std::string_view why
 std::array<std::uint8_t, SavedGameSize> encodeSavedGame(const SavedGameRecord& record) {
     std::array<std::uint8_t, SavedGameSize> out{};
     for (std::size_t i = 0; i < 4; ++i)
-        putInt(out, StyleAt + 2 * i, record.styles[i]);
+        putInt16(out, StyleAt + 2 * i, record.styles[i]);
     for (std::size_t s = 0; s < SeatCount; ++s) {
         putReal(out, MoneyAt + 8 * s, record.money[s]);
-        putInt(out, HandsAt + 2 * s, record.hands[s]);
-        putInt(out, OutAt + 2 * s, record.out[s]);
-        putName(out, NameAt + NameWidth * s, record.names[s]);
+        putInt16(out, HandsAt + 2 * s, record.hands[s]);
+        putInt16(out, OutAt + 2 * s, record.out[s]);
+        support::putPadded(out, NameAt + NameWidth * s, NameWidth, record.names[s]);
     }
     putReal(out, BiggestPotAt, record.biggestPot);
     putReal(out, StartingStakeAt, record.startingStake);
-    putInt(out, AnteAt, record.ante);
-    putInt(out, SmallBetAt, record.smallBet);
-    putInt(out, BigBetAt, record.bigBet);
+    putInt16(out, AnteAt, record.ante);
+    putInt16(out, SmallBetAt, record.smallBet);
+    putInt16(out, BigBetAt, record.bigBet);
     putReal(out, TableLimitAt, record.tableLimit);
     return out;
 }
@@ -99,28 +63,29 @@ std::optional<SavedGameRecord> decodeSavedGame(std::span<const std::uint8_t> byt
     if (bytes.size() != SavedGameSize) return refuse(problem, "wrong size");
     SavedGameRecord r;
     for (std::size_t i = 0; i < 4; ++i)
-        r.styles[i] = getInt(bytes, StyleAt + 2 * i);
+        r.styles[i] = getInt16(bytes, StyleAt + 2 * i);
     for (std::size_t s = 0; s < SeatCount; ++s) {
         r.money[s] = getReal(bytes, MoneyAt + 8 * s);
-        r.hands[s] = getInt(bytes, HandsAt + 2 * s);
-        r.out[s] = getInt(bytes, OutAt + 2 * s);
-        r.names[s] = getName(bytes, NameAt + NameWidth * s);
+        r.hands[s] = getInt16(bytes, HandsAt + 2 * s);
+        r.out[s] = getInt16(bytes, OutAt + 2 * s);
+        r.names[s] = support::getTrimmed(bytes, NameAt + NameWidth * s, NameWidth);
     }
     r.biggestPot = getReal(bytes, BiggestPotAt);
     r.startingStake = getReal(bytes, StartingStakeAt);
-    r.ante = getInt(bytes, AnteAt);
-    r.smallBet = getInt(bytes, SmallBetAt);
-    r.bigBet = getInt(bytes, BigBetAt);
+    r.ante = getInt16(bytes, AnteAt);
+    r.smallBet = getInt16(bytes, SmallBetAt);
+    r.bigBet = getInt16(bytes, BigBetAt);
     r.tableLimit = getReal(bytes, TableLimitAt);
 
     for (auto style : r.styles)
         if (style < 0 || style > 2) return refuse(problem, "a style out of range");
     for (std::size_t s = 1; s < SeatCount; ++s)
-        if (!isOpponent(r.names[s])) return refuse(problem, "an unknown opponent");
+        if (!support::isOpponentName(r.names[s])) return refuse(problem, "an unknown opponent");
     for (std::size_t s = 0; s < SeatCount; ++s)
         for (std::size_t t = 0; t < s; ++t)
             if (r.names[t] == r.names[s]) return refuse(problem, "a name seated twice");
-    if (r.names[0] != trimmed(playerName.substr(0, std::min(playerName.size(), NameWidth)))) {
+    if (r.names[0] !=
+        support::trimmedPadding(playerName.substr(0, std::min(playerName.size(), NameWidth)))) {
         problem = "is another player's game";
         return std::nullopt;
     }
@@ -175,7 +140,7 @@ void seatOpponents(SeatArray<std::string>& names, support::Chance& chance) {
             d = chance.random(8);
         bool clash = false;
         for (std::size_t k = 1; k < SeatCount && !clash; ++k) {
-            names[k] = opponentNames[static_cast<std::size_t>(drawn[k])];
+            names[k] = std::string(support::OpponentNames[static_cast<std::size_t>(drawn[k])]);
             for (std::size_t t = 0; t < SeatCount; ++t)
                 if (t != k && names[t] == names[k]) clash = true;
         }

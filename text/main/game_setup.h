@@ -25,10 +25,6 @@ constexpr std::array<TableStakes, 3> tableStakes = {{
     {" Pot limit       ", 10, 50, 100, 30000, 5000},
 }};
 
-// The eight opponents by number; 130 is the e-acute of Jose.
-constexpr std::array<const char*, 8> opponentNames = {"Dorad",   "Doda", "Reza", "Vudor",
-                                                      "Jos\x82", "Vadu", "Zare", "Raro"};
-
 constexpr std::size_t SavedGameSize = 123;
 // The pass counts one more hand for every seat: a saved count must leave room for it.
 constexpr std::int16_t MaxSeatHands = 32766;
