@@ -116,6 +116,8 @@ void Quil::run() {
                     case Stage::InGameMenu:
                         return showInGameMenu();
                     case Stage::EndOfGame:
+                        // The class's table is not the player's game: its end is the class's.
+                        if (block.tutorialMode == 1) chainToTutorialObserved();
                         return showEndOfGame();
                     case Stage::ColourScreen:
                         menuChoice = 1;
