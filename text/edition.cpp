@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "text/main/quil.h"
+#include "text/tutorial/zadi.h"
 
 namespace text {
 
@@ -22,6 +23,7 @@ platform::Edition textEdition() {
     e.textEdition = true;
     e.programs = {
         {"QUIL", "QUIL", make<main::Quil>},
+        {"ZADI", "zadi.ovl", make<tutorial::Zadi>},
     };
     e.makeBlock = [] { return std::make_unique<main::TextSharedBlock>(); };
     return e;

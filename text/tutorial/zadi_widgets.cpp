@@ -1,0 +1,221 @@
+// The class's screen pieces: the face-up card, the title bar, its own menu, the logo and the DOS
+// prompt.
+#include "platform/cp437.h"
+#include "support/logo_letters.h"
+#include "support/system.h"
+#include "text/tutorial/zadi.h"
+
+namespace text::tutorial {
+
+using main::centredColumn;
+using main::nearest;
+
+namespace {
+
+constexpr char Ranks[] = "23456789TJQKA";
+// Diamonds, clubs, hearts, spades.
+constexpr char Suits[] = {4, 5, 3, 6};
+constexpr std::uint16_t CursorOffBit = 0x2000;
+constexpr std::uint8_t F5 = 63, F8 = 66, F10 = 68, Up = 72, Down = 80;
+constexpr double PaceTones[] = {100, 300, 500, 700};
+
+std::string repeated(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+}  // namespace
+
+void Zadi::printClipped() {
+    if (printCol >= 1 && printCol <= 80 &&
+        printText.size() > static_cast<std::size_t>(81 - printCol))
+        printText.resize(static_cast<std::size_t>(81 - printCol));
+    printAt();
+}
+
+void Zadi::drawCardBox(int card, std::int16_t row, std::int16_t column) {
+    const int rank = card % 13, suit = card / 13;
+    const std::string lines[4] = {
+        "\xDA\xC4\xC4\xC4\xBF",
+        "\xB3   \xB3",
+        "\xB3   \xB3",
+        "\xC0\xC4\xC4\xC4\xD9",
+    };
+    printFg = block.blackSuitColour;
+    printBg = block.cardFaceColour;
+    printCol = column;
+    for (int i = 0; i < 4; ++i) {
+        printText = lines[i];
+        printRow = static_cast<std::int16_t>(row + i);
+        printClipped();
+    }
+    printFg = suit == 1 || suit == 3 ? block.blackSuitColour : block.redSuitColour;
+    // A ten is a one and a letter O, so it takes two columns.
+    printText = Ranks[rank] == 'T' ? std::string("1O") : std::string(1, Ranks[rank]);
+    printRow = static_cast<std::int16_t>(row + 1);
+    printCol = static_cast<std::int16_t>(column + 1);
+    printClipped();
+    printText = std::string(1, Suits[suit]);
+    printRow = static_cast<std::int16_t>(row + 2);
+    printCol = static_cast<std::int16_t>(column + 2);
+    printClipped();
+}
+
+void Zadi::drawTitleLine(const std::string& title) {
+    printFg = block.menuBg;
+    printBg = block.menuFg;
+    printText = std::string(80, ' ');
+    printRow = 1;
+    printCol = 1;
+    printAt();
+    printText = title;
+    printCol = static_cast<std::int16_t>(centredColumn(title.size()));
+    printClipped();
+}
+
+void Zadi::verticalMenu() {
+    support::saveScreen(machine, menuScreen);
+    const auto width = static_cast<std::int16_t>(menuItems[1].size());
+    const auto top = static_cast<std::int16_t>(25 - menuCount);
+    support::drawWindowBox(machine, 2, top, static_cast<std::int16_t>(width + 1), 24, "", 1, 0,
+                           block.menuFg, block.menuBg, 0);
+    menuChoice = 1;
+    const std::string up{'\0', static_cast<char>(Up)}, down{'\0', static_cast<char>(Down)};
+    for (;;) {
+        if (menuChoice < 1) menuChoice = menuCount;
+        if (menuChoice > menuCount) menuChoice = 1;
+        for (std::int16_t i = 1; i <= menuCount; ++i) {
+            printText = menuItems[static_cast<std::size_t>(i)];
+            printRow = static_cast<std::int16_t>(24 - menuCount + i);
+            printCol = 2;
+            if (i == menuChoice) {
+                printFg = block.menuBg;
+                printBg = block.menuFg;
+                printClipped();
+                continue;
+            }
+            printFg = block.menuFg;
+            printBg = block.menuBg;
+            printClipped();
+            if (printText.size() < 2) continue;
+            printText = printText.substr(1, 1);
+            printCol = 3;
+            printFg = static_cast<std::int16_t>(block.menuFg + 8);
+            printAt();
+        }
+        if (mouseActive != 0) {
+            mouseRow = static_cast<std::int16_t>(24 - menuCount + menuChoice);
+            mouseCol = static_cast<std::int16_t>(nearest((width - 1) * 0.5));
+            setMouseCell();
+            support::mousePresses(machine, leftPresses, rightPresses);
+            support::mouseShow(machine);
+        }
+        bool moved = false;
+        keyText.clear();
+        while (keyText.empty()) {
+            keyText = inkey();
+            if (mouseActive == 0) continue;
+            support::mousePresses(machine, leftPresses, rightPresses);
+            if (leftPresses == 0) continue;
+            getMouseCell();
+            if (mouseCol < 2 || mouseCol > width || mouseRow < top || mouseRow > 24) continue;
+            const auto item = static_cast<std::int16_t>(mouseRow - top + 1);
+            if (item == menuChoice) {
+                keyText = "\r";
+            } else {
+                menuChoice = item;
+                support::mouseHide(machine);
+                moved = true;
+                break;
+            }
+        }
+        if (moved) continue;
+        if (mouseActive != 0) support::mouseHide(machine);
+        const bool extended = keyText.size() == 2 && keyText[0] == '\0';
+        const auto scan = static_cast<std::uint8_t>(extended ? keyText[1] : 0);
+        if (extended && scan >= F5 && scan <= F8) {
+            // The pace of the demonstration hands; its tone sounds whatever the sound setting.
+            block.pace = static_cast<std::int16_t>(scan - F5);
+            machine.tone(PaceTones[scan - F5], 0.5);
+            continue;
+        }
+        if (extended && scan == F10) {
+            block.soundOff = block.soundOff == 0 ? 1 : 0;
+            continue;
+        }
+        if (keyText == "\x02") {
+            dosPromptScreen();
+            continue;
+        }
+        if (keyText == "\r" || keyText == "+") break;
+        if (keyText == up) {
+            --menuChoice;
+            continue;
+        }
+        if (keyText == down || keyText == " ") {
+            ++menuChoice;
+            continue;
+        }
+        support::upperCase(keyText);
+        std::int16_t found = 0;
+        for (std::int16_t i = 1; i <= menuCount && found == 0; ++i) {
+            const std::string& item = menuItems[static_cast<std::size_t>(i)];
+            if (item.size() > 1 && keyText == item.substr(1, 1)) found = i;
+        }
+        if (found != 0) {
+            menuChoice = found;
+            break;
+        }
+        menuChoice = 1;
+    }
+    support::restoreScreen(machine, menuScreen);
+}
+
+void Zadi::drawLogoBox() {
+    const bool colour = block.colourDisplay != 0;
+    printFg = colour ? 4 : 15;
+    printBg = colour ? 3 : 0;
+    printCol = 13;
+    const std::string lines[9] = {
+        "┌" + repeated("─", 54) + "┐",
+        "│" + std::string(50, ' ') + "T M │",
+        "│    " + std::string(support::LogoLetters[0]) + "    │",
+        "│    " + std::string(support::LogoLetters[1]) + "    │",
+        "│    " + std::string(support::LogoLetters[2]) + "    │",
+        "│    " + std::string(support::LogoLetters[3]) + "    │",
+        "│" + std::string(18, ' ') + "Q U I L L B R O O K" + std::string(17, ' ') + "│",
+        "│" + std::string(54, ' ') + "│",
+        "└" + repeated("─", 54) + "┘",
+    };
+    for (int i = 0; i < 9; ++i) {
+        printText = platform::utf8ToCp437(lines[i]);
+        printRow = static_cast<std::int16_t>(2 + i);
+        printAt();
+    }
+}
+
+void Zadi::dosPromptScreen() {
+    const PrintSettings kept = printSettings();
+    platform::TextVideo& video = machine.textVideo();
+    const std::uint16_t shape = video.cursorShape();
+    const platform::TextVideo::Cursor cursor = video.cursor(0);
+    support::saveScreen(machine, pauseScreen);
+    std::int16_t attr = 0;
+    support::makeAttribute(7, 0, attr);
+    for (std::int16_t row = 1; row <= 25; ++row)
+        support::writeStringAttr(machine, 0, std::string(80, ' '), row, 1, attr);
+    const char* lines[] = {"C>cd", "C:\\", "C>"};
+    for (std::int16_t row = 1; row <= 3; ++row)
+        support::writeStringAttr(machine, 0, lines[row - 1], row, 1, attr);
+    machine.locate(3, 3);
+    video.setCursorShape(static_cast<std::uint16_t>(shape & ~CursorOffBit));
+    machine.waitKey();
+    setPrintSettings(kept);
+    video.setCursorShape(static_cast<std::uint16_t>(shape | CursorOffBit));
+    video.setCursor(0, cursor.row, cursor.column);
+    support::restoreScreen(machine, pauseScreen);
+}
+
+}  // namespace text::tutorial
