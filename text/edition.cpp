@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "text/main/quil.h"
+#include "text/stud/stud.h"
 #include "text/tutorial/zadi.h"
 
 namespace text {
@@ -24,6 +25,7 @@ platform::Edition textEdition() {
     e.programs = {
         {"QUIL", "QUIL", make<main::Quil>},
         {"ZADI", "zadi.ovl", make<tutorial::Zadi>},
+        {"STUD", "stud.ovl", make<stud::Stud>},
     };
     e.makeBlock = [] { return std::make_unique<main::TextSharedBlock>(); };
     return e;

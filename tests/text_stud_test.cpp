@@ -1,0 +1,79 @@
+// The text edition's five-card stud from the table menu: the main program's pass chains to the
+// module, which deals the hand from the block's deck, starting left of the block's dealer.
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "scenario.h"
+#include "text/stud/first_bettor.h"
+#include "text/stud/stud.h"
+#include "text_stand_ins.h"
+
+namespace {
+
+using namespace text_runs;
+using text::stud::StudCardPlaces;
+using text::stud::TextCard;
+
+using TextStud = Scenario;
+
+// A traced block array: its values between commas, texts unquoted and in code page 437.
+std::vector<std::string> tracedValues(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    for (std::string v; std::getline(in, v, ',');) {
+        if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
+        out.push_back(platform::utf8ToCp437(v));
+    }
+    return out;
+}
+
+TEST_F(TextStud, TheUpCardsLieWhereTheDeckAndTheDealerPutThemAndTheFirstBettorIsAnnounced) {
+    putFile(dir / "prog" / "ZUZ.CNF", settingsFile(1));
+    for (const char* f : {"quil", "stud.ovl"})
+        putFile(dir / "prog" / f, "");
+    const std::string script = std::string(
+                                   "expect What was your name again?\n"
+                                   "type Zuz\nkey Enter\n"
+                                   "expect Do you wish to use the mouse, Zuz?\n"
+                                   "type n\n"
+                                   "expect Play poker\n"
+                                   "key p\nexpect Select table\nkey Enter\n"
+                                   "expect Bet\nsnap ") +
+                               (dir / "table").string() + "\nkey Esc\n";
+    EXPECT_EQ(run(text::textEdition(), script, "quil"), platform::ExitScriptUsedUp) << file("dump");
+    const std::string trace = file("trace");
+    ASSERT_NE(trace.find("chain stud.ovl 9\nblock"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("chain QUIL 1\n"), std::string::npos) << "Esc leaves for the menu";
+
+    std::vector<std::string> rows;
+    std::stringstream dump(file("table"));
+    for (std::string row; std::getline(dump, row) && rows.size() < 25;)
+        rows.push_back(platform::utf8ToCp437(row));
+    ASSERT_EQ(rows.size(), 25u);
+    auto cell = [&](int row, int column) { return rows[row - 1].substr(column - 1, 1); };
+
+    const std::vector<std::string> deck = tracedValues(lastBlockLine(trace, "deck"));
+    const int dealer = std::stoi(lastBlockLine(trace, "dealerSeat"));
+    ASSERT_EQ(lastBlockLine(trace, "seatFolded"), "0,0,0,0,0");
+    text::stud::SeatCards seatCards{};
+    for (int i = 0; i < 5; ++i) {
+        const auto seat = static_cast<std::size_t>((dealer + 1 + i) % 5);
+        seatCards[seat][1] = TextCard(deck[static_cast<std::size_t>(5 + i)]);
+        // Every hole card lies face down, the player's too.
+        const auto hole = StudCardPlaces[seat][0];
+        EXPECT_EQ(cell(hole.row + 1, seat < 3 ? hole.column + 1 : hole.column + 3), "\xB0") << seat;
+        const auto up = StudCardPlaces[seat][1];
+        EXPECT_EQ(cell(up.row + 1, up.column + 1) + cell(up.row + 2, up.column + 2),
+                  deck[static_cast<std::size_t>(5 + i)].substr(0, 2))
+            << seat;
+    }
+    text::stud::Scoring scoring;
+    const int first = text::stud::chooseFirstBettor(scoring, seatCards, {}, 1, dealer);
+    ASSERT_NE(first, 0) << "the run should show a computer seat's announcement";
+    const auto place = text::stud::RemarkPlaces[first];
+    EXPECT_EQ(rows[place.row - 1].substr(place.column - 1, 15),
+              (" " + text::stud::firstBettorAnnouncement(scoring, first) + "              ")
+                  .substr(0, 15));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// What every text game module is built on: the felt, the card boxes and the remark areas, the
+// two message rows and the module's paced wait, the hand's betting state, and one loop over the
+// steps of a hand. A module supplies its deal, its turns, its showdown and its table texts
+// through the hooks; what differs in the shared routines is a rule of ModuleRules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "support/chance.h"
+#include "text/main/text_program.h"
+#include "text/stud/card.h"
+#include "text/stud/evaluation.h"
+
+namespace text::stud {
+
+using main::TextReturnCode;
+using main::TextSharedBlock;
+
+// What differs between the modules in the routines they share.
+struct ModuleRules {
+    // The code Esc in a demonstration hand goes back to the tutorial with.
+    TextReturnCode observedCode;
+    // Esc in a demonstration hand while seat 0 is out ends the game instead.
+    bool escEndsGameWhenSeatOut;
+    // The tone of F5 in a paced wait.
+    double slowPaceHertz = 100;
+};
+
+// Where a card box has its top-left cell.
+struct CardPlace {
+    std::int16_t row, column;
+};
+
+// The remark area of each seat: 16 cells from here.
+constexpr CardPlace RemarkPlaces[main::SeatCount] = {{22, 37}, {18, 2}, {9, 5}, {9, 61}, {18, 63}};
+
+// A longer announcement goes to the message line instead of the seat.
+constexpr std::size_t SeatAnnouncementLength = 14;
+
+class TextModule : public main::TextProgram, protected Scoring {
+  protected:
+    TextModule(platform::Machine& machine, TextSharedBlock& block, const ModuleRules& rules);
+
+    // The steps of a hand; each hook names the step that follows it, and the loop runs them
+    // until the module chains away.
+    enum class Step { DealNextRound, OpeningTurn, Showdown };
+    [[noreturn]] void playSteps(Step step);
+
+    // --- hooks: each module's own ---
+    // Deals the card round `cardRound` and chooses who opens the betting (OpeningTurn), or
+    // sees the hand is dealt out (Showdown).
+    virtual Step dealNextRound() = 0;
+    // The first turn of a betting round, nobody having bet.
+    virtual Step openingTurn() = 0;
+    [[noreturn]] virtual void showdown() = 0;
+    // Returns while two or more seats are in the hand; otherwise the hand ends there.
+    virtual void checkWinByFold() = 0;
+    // The table's word when a betting round closes; clears `roundOver`.
+    virtual void endBettingRound() = 0;
+    // The words at the seat for a fold or a call just booked.
+    virtual void announceFoldOrCall() = 0;
+    // The player's seat as the action menu shows it at his turn.
+    virtual void showActionSeat() = 0;
+    virtual void showTablePot() { showPot(); }
+
+    // --- start-up and the table ---
+    // The mouse, the felt (kept in feltScreen before the pot is shown), the pot, and a hand
+    // with nothing dealt or bet yet.
+    void moduleStart();
+    void paintFelt();
+    void drawCardBack(CardPlace place);
+    void drawCardFace(CardPlace place, const TextCard& card);
+    // The deal's click: a short tone, or a tick's silence with the sound off.
+    void click();
+    // Felt over every seat's remark area.
+    void clearSeatRemarks();
+    // TEXT at the seat's remark area in the menu colours swapped, for UNITS, then
+    // felt over it; or on the message line when it is too long for the seat.
+    void announceAtSeat(int seat, const std::string& text, std::int16_t units);
+    // A betting round opened by `first`: nothing bet, nothing owed.
+    void openBettingRound(std::int16_t first);
+
+    // --- the message rows ---
+    // messageText centred on row 24 until a key or a click (54 units in a demonstration hand);
+    // both rows blank afterwards.
+    void waitMessage();
+    // messageText centred on row 25, then 18 units unless noWaitOnce or the text is empty.
+    void messageLine();
+    void messageLine(const std::string& text) {
+        messageText = text;
+        messageLine();
+    }
+    void pacedWait() override;
+    void waitFor(std::int16_t units) {
+        waitUnits = units;
+        pacedWait();
+    }
+    // Ends the module run: returnCode, then the chain.
+    [[noreturn]] void leaveModule(TextReturnCode code, const std::string& programFile);
+
+    const ModuleRules rules;
+    // Reseeded from the seconds of the time of day, as every draw of the text table is.
+    support::MachineChance chance;
+
+    std::int16_t noWaitOnce = 0;
+    // The bare felt, before the pot is shown on it.
+    support::ScreenBuffer feltScreen{};
+
+    // --- the deal ---
+    // 0: the hole card; 1-4 the up cards; 5 all betting done.
+    std::int16_t cardRound = 0;
+    std::int16_t nextCardIndex = 0;
+    std::array<std::array<TextCard, 5>, main::SeatCount> seatCards{};
+    SeatArray<std::int16_t> dealtThisRound{};
+    std::int16_t previousShowing = 0;
+    // The seat being dealt to, scored or decided for.
+    std::int16_t seatIndex = 0;
+
+    // --- the betting round ---
+    std::int16_t actingSeat = 0;
+    // The first bettor of this betting round.
+    std::int16_t highSeat = 0;
+    // Moves on with every check; a bet or raise fixes it; the round ends when the turn comes
+    // back to it.
+    std::int16_t lastBettor = 0;
+    // The last seat that put money in: the stake the others must match.
+    std::int16_t betSeat = 0;
+    std::int16_t bestShowing = 0;
+    std::int16_t raiseCount = 0;
+    // A pot-limit round passes 16 bits.
+    std::int32_t raiseBy = 0;
+    std::int32_t toCall = 0;
+    // 0: a check, or a fold when facing a bet.
+    float betAmount = 0;
+    SeatArray<std::int32_t> roundStake{};
+    std::int16_t betMade = 0;
+    // -1: nobody has raised in this hand.
+    std::int16_t lastRaiser = -1;
+    std::int16_t roundOver = 0;
+    std::int16_t remarkDraw = 0;
+    std::int16_t bestOther = 0;
+    // The seat that laid back on card round 1; -1: none.
+    std::int16_t layBackSeat = -1;
+    // Some live seat's up cards showed a straight or a flush draw at the last facing turn.
+    std::int16_t othersStraight = 0;
+    std::int16_t othersFlush = 0;
+
+    // --- the action menu and the amount box ---
+    std::int16_t menuAtTurn = 0;
+    // 0 no advice, 1 an opening turn, 2 facing a bet.
+    std::int16_t adviceKind = 0;
+    std::string adviceReason;
+    std::string adviceAction;
+    std::string amountVerb;
+    double amountMaximum = 0;
+    std::int32_t amountMinimum = 0;
+    // The amount box starts here.
+    std::int32_t lastAmount = 0;
+    // 27: the box was cancelled.
+    std::int16_t amountBoxKey = 0;
+    support::ScreenBuffer adviceScreen{};
+    support::ScreenBuffer amountScreen{};
+
+    // --- the end of the hand ---
+    std::int16_t replayDone = 0;
+
+  private:
+    // "Pause" at row 23 until a key or a click, over a copy of the screen.
+    void pauseWait();
+};
+
+}  // namespace text::stud
