@@ -40,7 +40,7 @@ constexpr std::array<OptionsEntry, 14> OptionsEntries = {{
 constexpr std::array<std::pair<std::int16_t, std::int16_t>, 7> ColourPairs = {
     {{7, 1}, {15, 1}, {0, 3}, {7, 4}, {15, 4}, {1, 7}, {0, 7}}};
 
-const std::array<const char*, 7> ColourItems = {
+const std::array<std::string, 7> ColourItems = {
     "",
     " Playing table      ",
     " Menu color         ",
@@ -356,28 +356,10 @@ std::int16_t Quil::colourMenu() {
     boxFg = block.menuFg;
     boxBg = block.menuBg;
     drawShadowedBox();
-    const std::string up{'\0', 72}, down{'\0', 80};
     for (;;) {
         if (menuChoice < 1) menuChoice = ColourItemCount;
         if (menuChoice > ColourItemCount) menuChoice = 1;
-        for (std::int16_t i = 1; i <= ColourItemCount; ++i) {
-            printText = ColourItems[static_cast<std::size_t>(i)];
-            printRow = static_cast<std::int16_t>(18 + i);
-            printCol = 2;
-            if (i == menuChoice) {
-                printFg = block.menuBg;
-                printBg = block.menuFg;
-                printAt();
-            } else {
-                printFg = block.menuFg;
-                printBg = block.menuBg;
-                printAt();
-                printText = printText.substr(1, 1);
-                printCol = 3;
-                printFg = static_cast<std::int16_t>(block.menuFg + 8);
-                printAt();
-            }
-        }
+        drawMenuItems(ColourItems.data(), ColourItemCount, 19);
         printText = menuChoice <= 5 && mouseActive == 0 ? "Press " + EnterArrow + " to change color"
                                                         : std::string(25, ' ');
         printRow = 25;
@@ -394,55 +376,14 @@ std::int16_t Quil::colourMenu() {
                 printRow = static_cast<std::int16_t>(18 + r);
                 printAt();
             }
-            mouseRow = static_cast<std::int16_t>(18 + menuChoice);
-            mouseCol = 10;
-            setMouseCell();
-            support::mousePresses(machine, leftPresses, rightPresses);
-            support::mouseShow(machine);
         }
-        bool redraw = false;
-        keyText.clear();
-        while (keyText.empty()) {
-            keyText = inkey();
-            if (mouseActive == 0) continue;
-            support::mousePresses(machine, leftPresses, rightPresses);
-            if (leftPresses == 0) continue;
-            getMouseCell();
-            if (mouseCol < 2 || mouseCol > 20 || mouseRow < 19 || mouseRow > 24) continue;
-            auto item = static_cast<std::int16_t>(mouseRow - 18);
-            if (item == menuChoice) {
-                keyText = "\r";
-            } else {
-                menuChoice = item;
-                support::mouseHide(machine);
-                redraw = true;
-                break;
-            }
-        }
-        if (redraw) continue;
-        if (mouseActive != 0) support::mouseHide(machine);
+        if (!waitForMenuKey(19, ColourItemCount, 2, 20, 10)) continue;
         if (keyText == "\x1b" && escAllowed == 1) {
             lastKey = 27;
             return EscChoice;
         }
         lastKey = 0;
-        if (keyText == up) {
-            --menuChoice;
-            continue;
-        }
-        if (keyText == down || keyText == " ") {
-            ++menuChoice;
-            continue;
-        }
-        if (keyText != "\r" && keyText != "+") {
-            support::upperCase(keyText);
-            std::int16_t found = 0;
-            for (std::int16_t i = 1; i <= ColourItemCount && found == 0; ++i)
-                if (keyText == std::string(1, ColourItems[static_cast<std::size_t>(i)][1]))
-                    found = i;
-            menuChoice = found == 0 ? 1 : found;
-            if (found == 0) continue;
-        }
+        if (!menuKeyChooses(ColourItems.data(), ColourItemCount)) continue;
         if (menuChoice == 6) {
             messageText.clear();
             promptLine();

@@ -185,58 +185,13 @@ void TextProgram::verticalMenu() {
     drawShadowedBox();
     boxTitle.clear();
     menuChoice = 1;
-    const std::string up{'\0', 72}, down{'\0', 80};
     for (;;) {
         if (menuChoice < 1) menuChoice = menuCount;
         if (menuChoice > menuCount) menuChoice = 1;
-        for (std::int16_t i = 1; i <= menuCount; ++i) {
-            printText = menuItems[static_cast<std::size_t>(i)];
-            printRow = static_cast<std::int16_t>(boxTop + i - 1);
-            printCol = 2;
-            if (i == menuChoice) {
-                printFg = block.menuBg;
-                printBg = block.menuFg;
-                printAt();
-            } else {
-                printFg = block.menuFg;
-                printBg = block.menuBg;
-                printAt();
-                printText = printText.substr(std::min<std::size_t>(1, printText.size()), 1);
-                printCol = 3;
-                printFg = static_cast<std::int16_t>(block.menuFg + 8);
-                printAt();
-            }
-        }
-        if (mouseActive != 0) {
-            mouseRow = static_cast<std::int16_t>(boxTop + menuChoice - 1);
-            mouseCol = static_cast<std::int16_t>(nearest((boxRight - boxLeft) * 0.5));
-            setMouseCell();
-            support::mousePresses(machine, leftPresses, rightPresses);
-            support::mouseShow(machine);
-        }
-        bool redraw = false;
-        keyText.clear();
-        while (keyText.empty()) {
-            keyText = inkey();
-            if (mouseActive == 0) continue;
-            support::mousePresses(machine, leftPresses, rightPresses);
-            if (leftPresses == 0) continue;
-            getMouseCell();
-            if (mouseCol > 1 && mouseCol < boxRight && mouseRow >= boxTop &&
-                mouseRow <= boxBottom) {
-                auto item = static_cast<std::int16_t>(mouseRow - boxTop + 1);
-                if (item == menuChoice) {
-                    keyText = "\r";
-                } else {
-                    menuChoice = item;
-                    support::mouseHide(machine);
-                    redraw = true;
-                    break;
-                }
-            }
-        }
-        if (redraw) continue;
-        if (mouseActive != 0) support::mouseHide(machine);
+        drawMenuItems(menuItems.data(), menuCount, boxTop);
+        if (!waitForMenuKey(boxTop, menuCount, 2, static_cast<std::int16_t>(boxRight - 1),
+                            static_cast<std::int16_t>(nearest((boxRight - boxLeft) * 0.5))))
+            continue;
         if (keyText == "\x1b" && escAllowed == 1) {
             lastKey = 27;
             break;
@@ -246,28 +201,83 @@ void TextProgram::verticalMenu() {
             dosPromptScreen();
             continue;
         }
-        if (keyText == "\r" || keyText == "+") break;
-        if (keyText == up) {
-            --menuChoice;
-            continue;
-        }
-        if (keyText == down || keyText == " ") {
-            ++menuChoice;
-            continue;
-        }
-        support::upperCase(keyText);
-        std::int16_t found = 0;
-        for (std::int16_t i = 1; i <= menuCount && found == 0; ++i) {
-            const std::string& item = menuItems[static_cast<std::size_t>(i)];
-            if (item.size() > 1 && keyText == item.substr(1, 1)) found = i;
-        }
-        if (found != 0) {
-            menuChoice = found;
-            break;
-        }
-        menuChoice = 1;
+        if (menuKeyChooses(menuItems.data(), menuCount)) break;
     }
     support::restoreScreen(machine, menuScreen);
+}
+
+void TextProgram::drawMenuItems(const std::string* items, std::int16_t count, std::int16_t top) {
+    for (std::int16_t i = 1; i <= count; ++i) {
+        printText = items[i];
+        printRow = static_cast<std::int16_t>(top + i - 1);
+        printCol = 2;
+        if (i == menuChoice) {
+            printFg = block.menuBg;
+            printBg = block.menuFg;
+            printAt();
+            continue;
+        }
+        printFg = block.menuFg;
+        printBg = block.menuBg;
+        printAt();
+        printText = printText.substr(std::min<std::size_t>(1, printText.size()), 1);
+        printCol = 3;
+        printFg = static_cast<std::int16_t>(block.menuFg + 8);
+        printAt();
+    }
+}
+
+bool TextProgram::waitForMenuKey(std::int16_t top, std::int16_t count, std::int16_t firstCol,
+                                 std::int16_t lastCol, std::int16_t pointerCol) {
+    if (mouseActive != 0) {
+        mouseRow = static_cast<std::int16_t>(top + menuChoice - 1);
+        mouseCol = pointerCol;
+        setMouseCell();
+        support::mousePresses(machine, leftPresses, rightPresses);
+        support::mouseShow(machine);
+    }
+    keyText.clear();
+    while (keyText.empty()) {
+        keyText = inkey();
+        if (mouseActive == 0) continue;
+        support::mousePresses(machine, leftPresses, rightPresses);
+        if (leftPresses == 0) continue;
+        getMouseCell();
+        if (mouseCol < firstCol || mouseCol > lastCol || mouseRow < top ||
+            mouseRow > top + count - 1)
+            continue;
+        auto item = static_cast<std::int16_t>(mouseRow - top + 1);
+        if (item == menuChoice) {
+            keyText = "\r";
+        } else {
+            menuChoice = item;
+            support::mouseHide(machine);
+            return false;
+        }
+    }
+    if (mouseActive != 0) support::mouseHide(machine);
+    return true;
+}
+
+bool TextProgram::menuKeyChooses(const std::string* items, std::int16_t count) {
+    if (keyText == "\r" || keyText == "+") return true;
+    if (keyText == std::string{'\0', 72}) {
+        --menuChoice;
+        return false;
+    }
+    if (keyText == std::string{'\0', 80} || keyText == " ") {
+        ++menuChoice;
+        return false;
+    }
+    support::upperCase(keyText);
+    for (std::int16_t i = 1; i <= count; ++i) {
+        if (items[i].size() > 1 && keyText == items[i].substr(1, 1)) {
+            menuChoice = i;
+            return true;
+        }
+    }
+    menuChoice = 1;
+    return false;
 }
 
 void TextProgram::moneyText() {

@@ -106,6 +106,20 @@ class TextProgram : public platform::Program, protected TextWidgets {
     // waitUnits clock ticks at the game's pace, watching the hot keys: each program its own.
     virtual void pacedWait() = 0;
 
+    // --- what the corner menus share ---
+    // Items 1..count of ITEMS from row TOP, column 2: the chosen one in the menu colours
+    // swapped, the others with their hot letter (the second character) bright.
+    void drawMenuItems(const std::string* items, std::int16_t count, std::int16_t top);
+    // With a mouse, the pointer on the chosen item at POINTERCOL; then the keyboard, and the
+    // left button on the items' rows between FIRSTCOL and LASTCOL, until a key in keyText or a
+    // click: on the chosen item it is Enter, on another it becomes the choice and the result is
+    // false (draw the items again). The pointer is hidden before returning.
+    bool waitForMenuKey(std::int16_t top, std::int16_t count, std::int16_t firstCol,
+                        std::int16_t lastCol, std::int16_t pointerCol);
+    // After the key in keyText: Enter, "+" or a hot letter in either case choose (true); Up,
+    // Down or space move the choice, any other key takes it back to item 1 (false).
+    bool menuKeyChooses(const std::string* items, std::int16_t count);
+
     // "Click left mouse button to continue" or "Press any key to continue".
     std::string continueText() const;
     // What a pause or the DOS prompt keeps of printAt's settings and puts back.
