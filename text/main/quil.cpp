@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int16_t Slow = 0, Fast = 2, VeryFast = 3;
 constexpr std::uint8_t Esc = 27, CtrlB = 2;
-constexpr std::uint8_t F5 = 63, F6 = 64, F7 = 65, F8 = 66, F10 = 68;
 
 std::string repeated(const char* utf8, int count) {
     std::string s;
@@ -458,31 +457,14 @@ void Quil::pacedWait() {
         support::waitTicks(machine, 1);
         keyText = inkey();
         if (mouseActive != 0) support::mousePresses(machine, leftPresses, rightPresses);
-        auto extended = [&](std::uint8_t scan) {
-            return keyText.size() == 2 && keyText[0] == '\0' &&
-                   static_cast<std::uint8_t>(keyText[1]) == scan;
-        };
         if (keyText == std::string(1, static_cast<char>(Esc)) &&
             block.returnCode == static_cast<std::int16_t>(TextReturnCode::NextHand)) {
             escape = true;
             break;
         }
-        if (extended(F5)) {
-            block.pace = 0;
-            machine.tone(100, 0.5);
-        } else if (extended(F6)) {
-            block.pace = 1;
-            machine.tone(300, 0.5);
-        } else if (extended(F7)) {
-            block.pace = 2;
-            machine.tone(500, 0.5);
-        } else if (extended(F8)) {
-            block.pace = 3;
-            machine.tone(700, 0.5);
-        } else if (keyText == std::string(1, static_cast<char>(CtrlB))) {
+        if (paceOrSoundKey()) continue;
+        if (keyText == std::string(1, static_cast<char>(CtrlB))) {
             dosPromptScreen();
-        } else if (extended(F10)) {
-            block.soundOff = block.soundOff == 0 ? 1 : 0;
         } else if (keyText == " " || (mouseActive != 0 && rightPresses != 0)) {
             pauseGame();
             break;

@@ -280,6 +280,23 @@ bool TextProgram::menuKeyChooses(const std::string* items, std::int16_t count) {
     return false;
 }
 
+bool TextProgram::paceOrSoundKey(double slowHertz) {
+    if (keyText.size() != 2 || keyText[0] != '\0') return false;
+    const auto scan = static_cast<std::uint8_t>(keyText[1]);
+    constexpr std::uint8_t F5 = 63, F8 = 66, F10 = 68;
+    if (scan >= F5 && scan <= F8) {
+        const double tones[4] = {slowHertz, 300, 500, 700};
+        block.pace = static_cast<std::int16_t>(scan - F5);
+        machine.tone(tones[scan - F5], 0.5);
+        return true;
+    }
+    if (scan == F10) {
+        block.soundOff = block.soundOff == 0 ? 1 : 0;
+        return true;
+    }
+    return false;
+}
+
 void TextProgram::moneyText() {
     std::string text = "$" + platform::numberString(moneyAmount);
     for (char& c : text)

@@ -120,6 +120,10 @@ class TextProgram : public platform::Program, protected TextWidgets {
     // Down or space move the choice, any other key takes it back to item 1 (false).
     bool menuKeyChooses(const std::string* items, std::int16_t count);
 
+    // The hot keys of every wait and menu that has them: F5-F8 set the pace with a tone whatever
+    // the sound setting (F5's tone is SLOWHERTZ), F10 switches the sound. Whether keyText was one.
+    bool paceOrSoundKey(double slowHertz = 100);
+
     // "Click left mouse button to continue" or "Press any key to continue".
     std::string continueText() const;
     // What a pause or the DOS prompt keeps of printAt's settings and puts back.
