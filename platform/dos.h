@@ -21,14 +21,25 @@
 // Closing a handle that was written to (or made by create) traces the file's host name and
 // length; removing a file traces its host name. Handles still open when the Dos goes are
 // closed then, and traced alike.
+//
+// What the layer has read of a drive stays in memory for the Dos's life: each directory's
+// listing, and the bytes of files opened for reading, keyed by host path. Every create, write,
+// replace, remove and new directory through the layer updates or drops what it holds, so the
+// program never reads a stale file of its own; a file changed on the host behind the program's
+// back may be seen as it was. Mapping a drive drops everything held. Whenever the host itself
+// is reached by a name, the checks that keep the name inside its drive run again.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -135,6 +146,24 @@ class Dos {
     std::int16_t makeDirectory(std::string_view name);
     // LETTER 0 is the current drive. Capped at 2 GiB - 1, as old programs expect.
     std::int16_t freeSpace(char letter, std::uint32_t& bytes);
+    // The same as DOS counts it: 512 bytes a sector, 64 sectors a cluster, bytes / 32768 clusters.
+    std::int16_t freeSpace(char letter, std::uint16_t& sectorsPerCluster,
+                           std::uint16_t& freeClusters, std::uint16_t& bytesPerSector);
+
+    // Drive A: is a diskette drive: disk N of a set is the folder DISKN beside the one in it.
+    // Puts disk N in, as the hand that swaps them; false, and the drive as it was, for a set
+    // without it.
+    bool insertDisk(int number);
+    // The packed date and time the file is given when the handle is closed.
+    std::int16_t setFileDateTime(std::int16_t handle, std::uint16_t date, std::uint16_t time);
+    // Like create, but the new file is written beside NAME and takes its place only when closed
+    // whole: after a write that fell short, closing it (5) or discard removes it, and the old
+    // file stays as it was. It gets the host's execute permission of the file open on LIKE (0:
+    // none), the host side of a copied program. Traced once, under its final name, when it takes
+    // the old one's place.
+    std::int16_t createReplacement(std::string_view name, std::int16_t like, std::int16_t& handle);
+    // Closes a file of createReplacement without letting it take the old one's place.
+    std::int16_t discard(std::int16_t handle);
 
     // PATTERN's last component may hold '*' and '?', matched on the base name and the
     // extension apart, as DOS does. Directories only with attribute bit 10h; never "." or
@@ -151,14 +180,43 @@ class Dos {
   private:
     struct Drive {
         std::filesystem::path root;
-        std::vector<std::string> directory;  // host names below the root
+        std::vector<std::string> directory;           // host names below the root
+        mutable std::filesystem::path canonicalRoot;  // empty until first found
+    };
+    // A file's bytes as read, shared by the handles reading them.
+    struct Contents {
+        std::vector<std::uint8_t> bytes;
+        std::time_t modified = 0;
     };
     struct OpenFile {
         int fd = -1;
         int access = 0;
         bool written = false;
         std::string hostName;
+        std::string hostPath;
+        // A handle reading held bytes has no descriptor.
+        std::shared_ptr<const Contents> contents;
+        std::uint32_t position = 0;
+        bool inUse() const { return fd >= 0 || contents != nullptr; }
     };
+    // What is left to do when a handle closes.
+    struct Pending {
+        // Where a file of createReplacement goes when closed whole.
+        struct Replacement {
+            std::filesystem::path dir;  // as resolved, the key of its listing
+            std::string hostName;
+            bool whole = true;
+        };
+        std::optional<Replacement> replaces;
+        std::optional<std::time_t> stamp;
+    };
+    // A host directory entry; links are followed for the kind and noted apart.
+    struct Entry {
+        std::string name;
+        bool directory = false;
+        bool link = false;
+    };
+    using Listing = std::vector<Entry>;
     enum class NameKind { File, Pattern, Directory };
     struct Resolved {
         char letter = 0;
@@ -173,16 +231,32 @@ class Dos {
     Drive* drive(char letter);
     const Drive* drive(char letter) const;
     std::int16_t resolve(std::string_view name, NameKind kind, Resolved& out) const;
+    const Listing& listing(const std::filesystem::path& dir) const;
+    const Entry* findEntry(const std::filesystem::path& dir, std::string_view name,
+                           bool dirsOnly) const;
+    // The file's bytes read and kept; null when they cannot be, or a handle may change them.
+    std::shared_ptr<const Contents> hold(const std::string& hostPath) const;
+    // The checks of resolve made again on the host itself, before a name reaches it.
+    bool stillInside(const Resolved& r) const;
+    // A directory's entries changed through the layer.
+    void changedEntries(const std::filesystem::path& dir);
+    // A file's bytes are about to change through the layer: readers go to the host file.
+    void changingBytes(const std::string& hostPath);
     OpenFile* openFile(std::int16_t handle);
-    std::int16_t addHandle(int fd, int access, bool written, std::string hostName,
-                           std::int16_t& handle);
+    std::int16_t addHandle(OpenFile file, std::int16_t& handle);
     void closeFile(OpenFile& file);
+    Pending& pending(const OpenFile& file) { return pending_[&file - files_.data()]; }
+    // Puts a file of createReplacement in its place when KEEP and whole, else removes it.
+    std::int16_t finishReplacement(OpenFile& file, bool keep);
 
     const Clock& clock_;
     Trace* trace_;
     std::array<Drive, 26> drives_{};
     char currentDrive_ = 'C';
     std::array<OpenFile, MaxHandles> files_{};
+    std::array<Pending, MaxHandles> pending_{};
+    mutable std::unordered_map<std::string, Listing> listings_;
+    mutable std::unordered_map<std::string, std::shared_ptr<const Contents>> contents_;
 };
 
 }  // namespace platform

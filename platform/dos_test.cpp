@@ -407,6 +407,8 @@ TEST_F(DosIo, FileDatesComeFromTheHostAndTheSystemDateFromTheClock) {
              {2026, 12, 31, 23, 59, 59, 46 << 9 | 12 << 5 | 31, 23 << 11 | 59 << 5 | 29},
              {1975, 6, 1, 12, 0, 0, 0 << 9 | 1 << 5 | 1, 0}}) {
         writeHost(root / "STAMP.DAT", "x");
+        // Changed behind the layer's back: mapping the drive anew drops what it held.
+        dos.mapDrive('C', root);
         std::tm local{};
         local.tm_year = s.year - 1900;
         local.tm_mon = s.month - 1;
@@ -546,6 +548,171 @@ TEST_F(DosTrace, NoTraceIsFine) {
     EXPECT_FALSE(fs::exists(root / "A.DAT"));
 }
 
+// ---- what the layer holds ----
+
+using DosHeld = DosTest;
+
+// Each way the program changes a file it has read, through a name in another case.
+TEST_F(DosHeld, AFileChangedThroughTheLayerIsReadAnew) {
+    struct Case {
+        const char* name;
+        std::function<void(Dos&)> change;
+    };
+    auto write = [](Dos& dos, std::int16_t handle) {
+        std::uint16_t written = 0;
+        EXPECT_EQ(dos.write(handle, bytes("new"), written), 0);
+        EXPECT_EQ(dos.close(handle), 0);
+    };
+    const std::vector<Case> cases{
+        {"created",
+         [&](Dos& dos) {
+             std::int16_t handle = 0;
+             ASSERT_EQ(dos.create("Created", 0, handle), 0);
+             write(dos, handle);
+         }},
+        {"opened",
+         [&](Dos& dos) {
+             std::int16_t handle = 0;
+             ASSERT_EQ(dos.open("Opened", 2, handle), 0);
+             write(dos, handle);
+             ASSERT_EQ(dos.open("oPENED", 1, handle), 0);
+             std::uint16_t written = 0;
+             std::uint32_t at = 0;
+             ASSERT_EQ(dos.seek(handle, 0, 3, at), 0);
+             EXPECT_EQ(dos.write(handle, {}, written), 0);  // cut there
+             dos.close(handle);
+         }},
+        {"replaced", [](Dos& dos) { ASSERT_EQ(dos.replaceFile("rePLACED", bytes("new")), 0); }},
+        {"appended",
+         [](Dos& dos) {
+             TextFile file;
+             ASSERT_EQ(file.openAppend(dos, "APPENDED"), 0);
+             ASSERT_EQ(file.write("+"), 0);
+         }},
+    };
+    for (const Case& c : cases)
+        writeHost(root / c.name, "old");
+    for (const Case& c : cases) {
+        std::string upper = c.name;
+        for (char& ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        ASSERT_EQ(readAll(upper), "old") << c.name;
+        c.change(dos);
+        std::string expected = std::string(c.name) == "appended" ? "old+" : "new";
+        EXPECT_EQ(readAll(upper), expected) << c.name;
+        EXPECT_EQ(readHost(root / c.name), expected) << c.name;
+    }
+}
+
+// A reader open while another handle writes reads what was written, as with one file on DOS.
+TEST_F(DosHeld, AReaderSeesWhatAnotherHandleWritesAfterIt) {
+    writeHost(root / "SHARED.DAT", "0123456789");
+    std::int16_t reader = 0, writer = 0;
+    ASSERT_EQ(dos.open("SHARED.DAT", 0, reader), 0);
+    std::uint8_t buffer[4];
+    std::uint16_t got = 0;
+    ASSERT_EQ(dos.read(reader, std::span(buffer, 2), got), 0);
+    ASSERT_EQ(dos.open("shared.dat", 2, writer), 0);
+    std::uint16_t written = 0;
+    ASSERT_EQ(dos.write(writer, bytes("ABCDEFGHIJ"), written), 0);
+    ASSERT_EQ(dos.read(reader, buffer, got), 0);
+    EXPECT_EQ(std::string(buffer, buffer + got), "CDEF");
+    // Nor is a file held while a handle may still change it.
+    std::int16_t second = 0;
+    ASSERT_EQ(dos.open("SHARED.DAT", 0, second), 0);
+    ASSERT_EQ(dos.write(writer, bytes("!"), written), 0);
+    ASSERT_EQ(dos.read(second, buffer, got), 0);
+    EXPECT_EQ(std::string(buffer, buffer + got), "ABCD");
+    std::uint32_t size = 0;
+    ASSERT_EQ(dos.fileSize(second, size), 0);
+    EXPECT_EQ(size, 11u);
+    dos.close(writer);
+    dos.close(second);
+    dos.close(reader);
+    EXPECT_EQ(readAll("SHARED.DAT"), "ABCDEFGHIJ!");
+}
+
+TEST_F(DosHeld, ARemovedFileIsGoneAndANewOneIsFound) {
+    writeHost(root / "GONE.DAT", "here");
+    writeHost(root / "QUIL" / "OTHER.DAT", "other");
+    ASSERT_EQ(readAll("GONE.DAT"), "here");
+    ASSERT_EQ(readAll("QUIL\\OTHER.DAT"), "other");
+    std::int16_t held = 0;
+    ASSERT_EQ(dos.open("GONE.DAT", 0, held), 0);
+    ASSERT_EQ(dos.remove("gone.dat"), 0);
+    std::int16_t handle = 0;
+    EXPECT_EQ(dos.open("GONE.DAT", 0, handle), 2);
+    EXPECT_FALSE(dos.exists("GONE.DAT"));
+    EXPECT_EQ(dos.remove("GONE.DAT"), 2);
+    FindData found;
+    EXPECT_EQ(dos.findFirst("GONE.*", 0, found), 18);
+    // A handle open on it reads on, as a descriptor of the removed file would.
+    std::uint8_t buffer[8];
+    std::uint16_t got = 0;
+    ASSERT_EQ(dos.read(held, buffer, got), 0);
+    EXPECT_EQ(std::string(buffer, buffer + got), "here");
+    dos.close(held);
+
+    ASSERT_EQ(dos.create("QUIL\\NEW.DAT", 0, handle), 0);
+    dos.close(handle);
+    EXPECT_TRUE(dos.exists("QUIL\\NEW.DAT"));
+    ASSERT_EQ(dos.makeDirectory("QUIL\\SUB"), 0);
+    ASSERT_EQ(dos.replaceFile("QUIL\\SUB\\IN.DAT", bytes("in")), 0);
+    EXPECT_EQ(readAll("QUIL\\SUB\\IN.DAT"), "in");
+    EXPECT_EQ(readAll("quil\\other.dat"), "other");
+}
+
+// Two host names that differ only in case: every DOS name reaches the first, read or written.
+TEST_F(DosHeld, NamesDifferingInCaseShareTheFirstHostFile) {
+    writeHost(root / "ab.txt", "lower");
+    writeHost(root / "AB.TXT", "upper");
+    ASSERT_EQ(readAll("ab.txt"), "upper");
+    ASSERT_EQ(dos.replaceFile("Ab.Txt", bytes("new")), 0);
+    EXPECT_EQ(readAll("aB.tXT"), "new");
+    EXPECT_EQ(readHost(root / "ab.txt"), "lower");
+    EXPECT_EQ(readHost(root / "AB.TXT"), "new");
+}
+
+// What the layer held of a directory that became a link leading out is no way out: the host is
+// checked again before any name reaches it.
+TEST_F(DosHeld, AHeldListingNeverLeadsOutOfTheDrive) {
+    writeHost(root / "SUB" / "IN.DAT", "in");
+    writeHost(root / "FILE.DAT", "file");
+    writeHost(dir / "outside" / "IN.DAT", "outside");
+    ASSERT_EQ(readAll("SUB\\IN.DAT"), "in");
+    ASSERT_EQ(readAll("FILE.DAT"), "file");
+    fs::remove_all(root / "SUB");
+    fs::create_directory_symlink(dir / "outside", root / "SUB");
+    fs::remove(root / "FILE.DAT");
+    fs::create_symlink(dir / "outside" / "IN.DAT", root / "FILE.DAT");
+    auto before = snapshot(dir);
+
+    std::int16_t handle = 0;
+    EXPECT_EQ(dos.create("SUB\\NEW.DAT", 0, handle), 3);
+    EXPECT_EQ(dos.open("SUB\\IN.DAT", 2, handle), 3);
+    EXPECT_EQ(dos.replaceFile("SUB\\IN.DAT", bytes("x")), 3);
+    EXPECT_EQ(dos.remove("SUB\\IN.DAT"), 3);
+    EXPECT_EQ(dos.makeDirectory("SUB\\DEEPER"), 3);
+    EXPECT_EQ(dos.open("FILE.DAT", 2, handle), 3);
+    EXPECT_EQ(dos.create("FILE.DAT", 0, handle), 3);
+    EXPECT_EQ(dos.remove("FILE.DAT"), 3);
+    FindData found;
+    EXPECT_EQ(dos.findFirst("SUB\\*.*", 0, found), 3);
+    EXPECT_EQ(snapshot(dir), before);
+}
+
+// A file changed on the host behind the program's back may be read as it was, until the drive
+// is mapped again.
+TEST_F(DosHeld, AChangeBehindTheLayersBackIsSeenOnceTheDriveIsMappedAgain) {
+    writeHost(root / "BACK.DAT", "old");
+    ASSERT_EQ(readAll("BACK.DAT"), "old");
+    writeHost(root / "BACK.DAT", "changed");
+    writeHost(root / "LATER.DAT", "later");
+    dos.mapDrive('C', root);
+    EXPECT_EQ(readAll("BACK.DAT"), "changed");
+    EXPECT_EQ(readAll("LATER.DAT"), "later");
+}
+
 // ---- BASIC files ----
 
 using DosRecordFile = DosTest;
@@ -612,6 +779,7 @@ TEST_F(DosTextFile, LinesEndAtCrLfCrOrLfAndCtrlZEndsTheFile) {
              {"", {}},
          }) {
         writeHost(root / "LINES.TXT", c.content);
+        dos.mapDrive('C', root);
         TextFile file;
         ASSERT_EQ(file.openInput(dos, "lines.txt"), 0);
         std::vector<std::string> lines;

@@ -1,9 +1,11 @@
 #include "platform/ega_screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "platform/cp437.h"
@@ -106,6 +108,30 @@ const std::array<std::uint64_t, 256>& bitSpread() {
     return table;
 }
 
+// Eight pixels left to right, the first in the lowest byte.
+std::uint64_t loadEight(const std::uint8_t* from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t eight;
+        std::memcpy(&eight, from, 8);
+        return eight;
+    } else {
+        std::uint64_t eight = 0;
+        for (int k = 0; k < 8; ++k)
+            eight |= std::uint64_t{from[k]} << (8 * k);
+        return eight;
+    }
+}
+
+// Eight pixels, the first in the lowest byte, stored left to right.
+void storeEight(std::uint8_t* to, std::uint64_t eight) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &eight, 8);
+    } else {
+        for (int k = 0; k < 8; ++k)
+            to[k] = static_cast<std::uint8_t>(eight >> (8 * k));
+    }
+}
+
 }  // namespace
 
 std::optional<ScreenImage> ScreenImage::decode(std::span<const std::uint8_t> bytes) {
@@ -127,6 +153,10 @@ std::optional<ScreenImage> ScreenImage::decode(std::span<const std::uint8_t> byt
                                   spread[row[3 * planeBytes + i]] << 3;
             std::size_t count =
                 std::min<std::size_t>(8, static_cast<std::size_t>(image.width) - 8 * i);
+            if (count == 8) {
+                storeEight(out + 8 * i, eight);
+                continue;
+            }
             for (std::size_t k = 0; k < count; ++k)
                 out[8 * i + k] = static_cast<std::uint8_t>(eight >> (8 * k)) & 15;
         }
@@ -304,13 +334,21 @@ void EgaScreen::circle(int x, int y, int radius, int colour) {
     for (int dy = 0; dy <= ry; ++dy) {
         int outer = across(dy - 0.5);
         int inner = dy == ry ? 0 : std::min(across(dy + 0.5) + 1, outer);
-        for (int dx = inner; dx <= outer; ++dx) {
-            plot(x + dx, y + dy, colour);
-            plot(x - dx, y + dy, colour);
-            plot(x + dx, y - dy, colour);
-            plot(x - dx, y - dy, colour);
+        if (inner > outer) continue;
+        for (int row : {y + dy, y - dy}) {
+            run(x + inner, x + outer, row, colour);
+            run(x - outer, x - inner, row, colour);
         }
     }
+}
+
+void EgaScreen::run(int x1, int x2, int y, int colour) {
+    if (y < 0 || y >= Height) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, Width - 1);
+    if (x1 > x2) return;
+    auto row = pages_[drawing_].begin() + y * Width;
+    std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(colour & 15));
 }
 
 void EgaScreen::paint(int x, int y, int paintColour, int borderColour) {
@@ -318,49 +356,86 @@ void EgaScreen::paint(int x, int y, int paintColour, int borderColour) {
 }
 
 void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
-    const Page& page = pages_[drawing_];
-    auto border = [&](int px, int py) { return page[py * Width + px] == (borderColour & 15); };
-    if (x < 0 || x >= Width || y < 0 || y >= Height || border(x, y)) return;
+    std::uint8_t* page = pages_[drawing_].data();
+    const auto border = static_cast<std::uint8_t>(borderColour & 15);
+    if (x < 0 || x >= Width || y < 0 || y >= Height || page[y * Width + x] == border) return;
     touchDrawingPage();
 
-    // Painted pixels may already have had the paint colour, so what has been done is kept
-    // apart from the colours. Seeds are spans' starting pixels, kept on an explicit stack.
-    // A pixel is done when it carries this paint's stamp, so nothing is cleared between paints.
-    if (paintDone_.empty() || ++paintStamp_ == 0) {
-        paintDone_.assign(Width * Height, 0);
-        paintStamp_ = 1;
-    }
-    const std::uint32_t stamp = paintStamp_;
-    struct Done {
-        std::vector<std::uint32_t>& marks;
-        std::uint32_t stamp;
-        bool operator[](int i) const { return marks[static_cast<std::size_t>(i)] == stamp; }
-        void set(int i) { marks[static_cast<std::size_t>(i)] = stamp; }
-    } done{paintDone_, stamp};
-    std::vector<std::pair<int, int>> seeds{{x, y}};
-    while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
-        seeds.pop_back();
-        if (done[sy * Width + sx] || border(sx, sy)) continue;
+    // Painted pixels may already have had the paint colour, so a painted pixel carries a bit
+    // no attribute has until the paint is over. Seeds are spans' starting pixels, kept on an
+    // explicit stack.
+    constexpr std::uint8_t Done = 0x80;
+    const auto painted = static_cast<std::uint8_t>(Done | (paintColour & 15));
+    auto open = [border](std::uint8_t pixel) { return pixel != border && (pixel & Done) == 0; };
+    // Eight pixels at a time: bit 7 of a byte is set where that pixel is open.
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F, High = 0x8080808080808080;
+    const std::uint64_t borders = 0x0101010101010101 * border;
+    auto openEight = [borders](const std::uint8_t* at) {
+        std::uint64_t v = loadEight(at);
+        std::uint64_t x = v ^ borders;
+        return (((x & Low7) + Low7) | x) & ~v & High;
+    };
+    int top = y, bottom = y, leftmost = x, rightmost = x;
+    paintSeeds_.assign(1, {x, y});
+    while (!paintSeeds_.empty()) {
+        auto [sx, sy] = paintSeeds_.back();
+        paintSeeds_.pop_back();
+        std::uint8_t* row = page + sy * Width;
+        if (!open(row[sx])) continue;
         int left = sx;
-        while (left > 0 && !done[sy * Width + left - 1] && !border(left - 1, sy))
+        while (left >= 8) {
+            std::uint64_t closed = ~openEight(row + left - 8) & High;
+            if (closed != 0) {
+                left -= std::countl_zero(closed) / 8;
+                break;
+            }
+            left -= 8;
+        }
+        while (left > 0 && left < 8 && open(row[left - 1]))
             --left;
         int right = sx;
-        while (right < Width - 1 && !done[sy * Width + right + 1] && !border(right + 1, sy))
-            ++right;
-        for (int px = left; px <= right; ++px) {
-            done.set(sy * Width + px);
-            plot(px, sy, paintColour);
+        while (right + 8 < Width) {
+            std::uint64_t closed = ~openEight(row + right + 1) & High;
+            if (closed != 0) {
+                right += std::countr_zero(closed) / 8;
+                break;
+            }
+            right += 8;
         }
+        if (right + 8 >= Width) {
+            while (right < Width - 1 && open(row[right + 1]))
+                ++right;
+        }
+        std::fill(row + left, row + right + 1, painted);
+        top = std::min(top, sy);
+        bottom = std::max(bottom, sy);
+        leftmost = std::min(leftmost, left);
+        rightmost = std::max(rightmost, right);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= Height) continue;
+            const std::uint8_t* next = page + ny * Width;
             bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                bool open = !done[ny * Width + px] && !border(px, ny);
-                if (open && !inRun) seeds.emplace_back(px, ny);
-                inRun = open;
+            int px = left;
+            for (; px + 8 <= right + 1; px += 8) {
+                std::uint64_t openBits = openEight(next + px);
+                if (openBits == (inRun ? High : 0)) continue;
+                for (int k = 0; k < 8; ++k) {
+                    bool isOpen = (openBits >> (8 * k + 7)) & 1;
+                    if (isOpen && !inRun) paintSeeds_.emplace_back(px + k, ny);
+                    inRun = isOpen;
+                }
+            }
+            for (; px <= right; ++px) {
+                bool isOpen = open(next[px]);
+                if (isOpen && !inRun) paintSeeds_.emplace_back(px, ny);
+                inRun = isOpen;
             }
         }
+    }
+    for (int py = top; py <= bottom; ++py) {
+        std::uint8_t* row = page + py * Width;
+        for (int px = leftmost; px <= rightmost; ++px)
+            row[px] &= 15;
     }
 }
 
@@ -491,26 +566,27 @@ void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
         putText(x, y, image.text);
         return;
     }
-    for (int py = top; py <= bottom; ++py) {
-        for (int px = left; px <= right; ++px) {
-            std::uint8_t source =
-                image.pixels[static_cast<std::size_t>(py - y) * image.width + (px - x)] & 15;
-            std::uint8_t& target = pages_[drawing_][py * Width + px];
-            switch (mode) {
-                case PutMode::Copy:
-                    target = source;
-                    break;
-                case PutMode::Xor:
-                    target ^= source;
-                    break;
-                case PutMode::And:
-                    target &= source;
-                    break;
-                case PutMode::Or:
-                    target |= source;
-                    break;
-            }
+    auto rows = [&](auto combine) {
+        for (int py = top; py <= bottom; ++py) {
+            const std::uint8_t* from =
+                &image.pixels[static_cast<std::size_t>(py - y) * image.width + (left - x)];
+            std::uint8_t* to = &pages_[drawing_][py * Width + left];
+            for (int k = 0; k <= right - left; ++k)
+                to[k] = combine(to[k], static_cast<std::uint8_t>(from[k] & 15));
         }
+    };
+    switch (mode) {
+        case PutMode::Copy:
+            break;
+        case PutMode::Xor:
+            rows([](std::uint8_t t, std::uint8_t s) { return static_cast<std::uint8_t>(t ^ s); });
+            break;
+        case PutMode::And:
+            rows([](std::uint8_t t, std::uint8_t s) { return static_cast<std::uint8_t>(t & s); });
+            break;
+        case PutMode::Or:
+            rows([](std::uint8_t t, std::uint8_t s) { return static_cast<std::uint8_t>(t | s); });
+            break;
     }
 }
 
@@ -568,16 +644,14 @@ void EgaScreen::advanceRow() {
 }
 
 void EgaScreen::drawGlyph(std::uint8_t code) {
-    const auto& font = font8x14();
+    const std::uint8_t* glyph = &font8x14()[code * CellHeight];
+    const auto& spread = bitSpread();
+    const auto ink = static_cast<std::uint8_t>(colour_);
     int left = (cursorColumn_ - 1) * CellWidth;
     int top = (cursorRow_ - 1) * CellHeight;
-    for (int row = 0; row < CellHeight; ++row) {
-        std::uint8_t bits = font[code * CellHeight + row];
-        std::uint8_t* pixel = &pages_[drawing_][(top + row) * Width + left];
-        std::uint64_t ink = bitSpread()[bits] * static_cast<std::uint8_t>(colour_);
-        for (int column = 0; column < CellWidth; ++column)
-            pixel[column] = static_cast<std::uint8_t>(ink >> (8 * column));
-    }
+    std::uint8_t* pixel = &pages_[drawing_][top * Width + left];
+    for (int row = 0; row < CellHeight; ++row, pixel += Width)
+        storeEight(pixel, spread[glyph[row]] * ink);
     text_[drawing_][(cursorRow_ - 1) * TextColumns + cursorColumn_ - 1] = code;
 }
 

@@ -147,6 +147,8 @@ class EgaScreen {
     using TextGrid = std::array<std::uint8_t, TextRows * TextColumns>;
 
     void plot(int x, int y, int colour);
+    // Row y from x1 to x2, cut to the screen.
+    void run(int x1, int x2, int y, int colour);
     void touchDrawingPage() {
         if (drawing_ == shown_) shownWillChange();
         pageStamp_[drawing_] = ++stamp_;
@@ -164,8 +166,7 @@ class EgaScreen {
     void advanceRow();
 
     std::array<Page, Pages> pages_{};
-    std::vector<std::uint32_t> paintDone_;
-    std::uint32_t paintStamp_ = 0;
+    std::vector<std::pair<int, int>> paintSeeds_;
     std::array<TextGrid, Pages> text_{};
     // One counter stamps every change; a page keeps the stamp of its last change, flips and the
     // palette theirs, so the shown view's newest stamp changes whenever it does.

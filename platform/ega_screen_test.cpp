@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -112,6 +113,49 @@ TEST(EgaPaint, FillsAWindingScreenWithoutDeepRecursion) {
     ega->paint(0, 0, 1, 7);
     EXPECT_EQ(ega->point(W - 1, H - 1), 1);
     EXPECT_EQ(extentOf(*ega, 0).count, 0);
+}
+
+// Scattered marks of every colour, the border among them: the paint takes exactly the pixels a
+// plain search reaches from the seed, to the screen's edges and across eight-pixel groups.
+TEST(EgaPaint, TakesExactlyThePixelsReachableFromTheSeed) {
+    struct Case {
+        int borderPercent;
+        int seedX, seedY;
+    };
+    unsigned state = 12345;
+    auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (const Case& c : std::vector<Case>{
+             {0, 0, 0}, {20, W - 1, H - 1}, {35, 320, 175}, {45, 7, 8}, {55, 633, 2}}) {
+        auto ega = screen();
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ega->pset(x, y,
+                          static_cast<int>(next() % 100) < c.borderPercent
+                              ? 7
+                              : static_cast<int>(next() % 16 == 7 ? 3 : next() % 16));
+        ega->pset(c.seedX, c.seedY, 4);
+        std::vector<std::uint8_t> before(ega->pixels(0), ega->pixels(0) + W * H);
+        std::vector<bool> reached(W * H, false);
+        std::vector<int> open{c.seedY * W + c.seedX};
+        reached[static_cast<std::size_t>(open.back())] = true;
+        while (!open.empty()) {
+            int at = open.back();
+            open.pop_back();
+            int x = at % W, y = at / W;
+            for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                if (nx < 0 || nx >= W || ny < 0 || ny >= H) continue;
+                auto n = static_cast<std::size_t>(ny * W + nx);
+                if (reached[n] || before[n] == 7) continue;
+                reached[n] = true;
+                open.push_back(ny * W + nx);
+            }
+        }
+        ega->paint(c.seedX, c.seedY, 12, 7);
+        int wrong = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            wrong += ega->pixels(0)[i] != (reached[i] ? 12 : before[i]);
+        EXPECT_EQ(wrong, 0) << c.borderPercent << "% border";
+    }
 }
 
 // --- the drawing macros ---

@@ -1,6 +1,7 @@
-// Measures the CPU a program uses while it waits for a key in real time, the way the programs
-// wait: a key poll and a mouse poll between one-tick waits, and a plain key loop.
-//   idle_cpu [SECONDS [LIMIT_PERCENT]]   exits 1 when the use is above the limit (default 0.1)
+// Measures the CPU a program uses while it waits in real time, the way the programs wait: a plain
+// key loop, a paced wait (a key poll and a mouse poll between one-tick waits) and the cut's wait
+// (the mouse buttons and the time of day, round and round, until a click or a reminder is due).
+//   idle_cpu [SECONDS [LIMIT_PERCENT]]   exits 1 when a use is above the limit (default 0.1)
 #include <sys/resource.h>
 
 #include <chrono>
@@ -58,9 +59,15 @@ int main(int argc, char** argv) {
         support::mousePresses(machine, left, right);
     });
     (void)keyWait;
-    double pacedPercent = measure(seconds / 5, pacedWait);
+    double pacedPercent = measure(seconds / 2, pacedWait);
+    double cutPercent = measure(seconds / 2, [&] {
+        std::int16_t left = 0, right = 0;
+        support::mouseButtons(machine, left, right);
+        machine.timeOfDay();
+    });
     std::printf("waiting %.1f s for a key: %.3f%% of one core (limit %.3f%%)\n", seconds,
                 keyPercent, limit);
     std::printf("paced wait, a wake-up every tick: %.3f%% of one core\n", pacedPercent);
-    return keyPercent <= limit ? 0 : 1;
+    std::printf("the cut's wait, buttons and the time: %.3f%% of one core\n", cutPercent);
+    return keyPercent <= limit && pacedPercent <= limit && cutPercent <= limit ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #include "platform/backends/sdl/sdl_front_end.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <iostream>
@@ -164,7 +166,13 @@ class SdlFrontEnd final : public FrontEnd, public HostInput, public Presenter, p
     }
 
     void pump(Machine&) override {
-        handlePending();
+        // A program polls many times a tick: reading the window's queue once a millisecond is
+        // as quick as any player can tell, and spares a round trip to the display a poll.
+        auto now = std::chrono::steady_clock::now();
+        if (now - lastPump_ >= PumpInterval) {
+            lastPump_ = now;
+            handlePending();
+        }
         endIfClosed();
     }
 
@@ -173,7 +181,21 @@ class SdlFrontEnd final : public FrontEnd, public HostInput, public Presenter, p
         if (sound_) sound_->closeIfQuiet();
         SDL_Event event;
         int ms = maxSeconds > 0 ? std::max(1, static_cast<int>(std::ceil(maxSeconds * 1000))) : 0;
-        if (ms > 0 ? SDL_WaitEventTimeout(&event, ms) : SDL_PollEvent(&event)) handle(event);
+        int descriptor = screen_->eventDescriptor();
+        if (ms > 0 && descriptor >= 0) {
+            // Waiting on the display's connection wakes once; SDL's own wait reads the display
+            // again before and after, which costs a wait for each tick as much again.
+            if (!handlePending()) {
+                pollfd ready{descriptor, POLLIN, 0};
+                if (::poll(&ready, 1, ms) > 0) handlePending();
+            }
+        } else if (ms > 0 ? SDL_WaitEventTimeout(&event, ms) : SDL_PollEvent(&event)) {
+            handle(event);
+        }
+        // The wait has just read the display: what else came is queued already.
+        lastPump_ = std::chrono::steady_clock::now();
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+            handle(event);
         pump(machine);
     }
 
@@ -190,10 +212,15 @@ class SdlFrontEnd final : public FrontEnd, public HostInput, public Presenter, p
     void tone(double hertz, double seconds) override { sound_->tone(hertz, seconds); }
 
   private:
-    void handlePending() {
+    // Whether anything came.
+    bool handlePending() {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        bool any = false;
+        while (SDL_PollEvent(&event)) {
             handle(event);
+            any = true;
+        }
+        return any;
     }
 
     void endIfClosed() {
@@ -300,6 +327,8 @@ class SdlFrontEnd final : public FrontEnd, public HostInput, public Presenter, p
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<EspeakSpeech> speech_;
     std::thread::id thread_;
+    static constexpr std::chrono::milliseconds PumpInterval{1};
+    std::chrono::steady_clock::time_point lastPump_{};
     Uint16 lastMods_ = 0;
     bool closed_ = false;
     bool closeThrown_ = false;

@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/sdl_screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstring>
@@ -81,6 +82,12 @@ std::unique_ptr<SdlScreen> SdlScreen::open(const char* title, int width, int hei
     // The driver draws its own cursor into the picture.
     SDL_ShowCursor(SDL_DISABLE);
     std::unique_ptr<SdlScreen> screen(new SdlScreen(window));
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        screen->eventDescriptor_ = ConnectionNumber(info.info.x11.display);
+#endif
     screen->frame_.assign(std::size_t{FrameWidth} * FrameHeight, 0);
     screen->shownFrame_.assign(std::size_t{FrameWidth} * FrameHeight, 0);
     screen->fitSurface();

@@ -34,6 +34,9 @@ class SdlScreen {
 
     // A window point as a pixel of a mode's mouse screen (640 wide, HEIGHT high), clamped to it.
     void toScreen(int windowX, int windowY, int height, int& x, int& y) const;
+    // The display connection's descriptor, readable when events come; -1 when the driver has
+    // none to give.
+    int eventDescriptor() const { return eventDescriptor_; }
 
   private:
     // What the last show drew, to tell whether there is anything new.
@@ -59,6 +62,7 @@ class SdlScreen {
     void scale(const Span& span);
 
     SDL_Window* window_;
+    int eventDescriptor_ = -1;
     SDL_Surface* surface_ = nullptr;  // the window's; SDL owns it
     SDL_Surface* bounce_ = nullptr;   // for a window surface that is not 32 bits a pixel
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
