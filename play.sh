@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up (missing Debian packages, configure, build) and starts an edition: ./play.sh [ega|text]
+# or the installer from the first distribution diskette: ./play.sh install [/T] [--target DIR]
 set -euo pipefail
 cd "$(dirname "$0")"
 edition=${1:-ega}
 case "$edition" in
   ega) program=build/dist/QUILEGA/quilega ;;
   text) program=build/dist/QUIL/quil ;;
-  *) echo "usage: ./play.sh [ega|text]" >&2; exit 2 ;;
+  install) program=build/dist/DISKS/DISK1/INSTALL.EXE ;;
+  *) echo "usage: ./play.sh [ega|text] | ./play.sh install [/T] [--target DIR]" >&2; exit 2 ;;
 esac
 tools/setup.sh build
 if [ ! -x "$program" ]; then

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* usage =
     "options: --dir DIR  --headless  --input FILE  --seed N  --screen-dump FILE  --trace FILE  "
     "--no-speech  --mute  --mono";
+constexpr const char* installerUsage = "  --target DIR  [command line]";
 
 std::filesystem::path ownDirectory(const char* argv0) {
     std::filesystem::path self(argv0 != nullptr ? argv0 : "");
@@ -28,7 +30,9 @@ std::filesystem::path ownDirectory(const char* argv0) {
 
 }  // namespace
 
-std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& options) {
+std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& options,
+                                        bool fromDiskettes) {
+    const std::string fullUsage = std::string(usage) + (fromDiskettes ? installerUsage : "");
     options.dir = ownDirectory(argc > 0 ? argv[0] : nullptr);
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -45,10 +49,11 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
         } else if (arg == "--mono") {
             options.mono = true;
         } else if (arg == "--dir" || arg == "--input" || arg == "--screen-dump" ||
-                   arg == "--trace" || arg == "--seed") {
+                   arg == "--trace" || arg == "--seed" || (fromDiskettes && arg == "--target")) {
             auto v = value();
-            if (!v || v->empty()) return arg + " needs a value; " + usage;
+            if (!v || v->empty()) return arg + " needs a value; " + fullUsage;
             if (arg == "--dir") options.dir = *v;
+            if (arg == "--target") options.target = *v;
             if (arg == "--input") options.input = *v;
             if (arg == "--screen-dump") options.screenDump = *v;
             if (arg == "--trace") options.trace = *v;
@@ -60,8 +65,11 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
                 }
                 options.seed = seed;
             }
+        } else if (fromDiskettes && !arg.starts_with("--")) {
+            if (!options.commandTail.empty()) options.commandTail += ' ';
+            options.commandTail += arg;
         } else {
-            return "unknown option \"" + arg + "\"; " + usage;
+            return "unknown option \"" + arg + "\"; " + fullUsage;
         }
     }
     return std::nullopt;
@@ -69,7 +77,7 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
 
 int runEdition(int argc, const char* const* argv, const Edition& edition) {
     Options options;
-    if (auto error = parseOptions(argc, argv, options)) {
+    if (auto error = parseOptions(argc, argv, options, edition.fromDiskettes)) {
         std::cerr << edition.title << ": " << *error << "\n";
         return 2;
     }
@@ -124,9 +132,20 @@ int runEdition(int argc, const char* const* argv, const Edition& edition) {
     config.speechAvailable = !options.noSpeech;
     config.mute = options.mute;
     config.monochrome = options.mono;
+    config.commandTail = options.commandTail;
     Machine machine(config, &*trace);
-    machine.dos().mapDrive('C', options.dir);
-    machine.dos().setCurrentDrive('C');
+    if (edition.fromDiskettes) {
+        machine.dos().mapDrive('A', options.dir);
+        machine.dos().setCurrentDrive('A');
+        const char* home = std::getenv("HOME");
+        std::filesystem::path target = options.target    ? *options.target
+                                       : home != nullptr ? std::filesystem::path(home)
+                                                         : std::filesystem::current_path();
+        machine.dos().mapDrive('C', target);
+    } else {
+        machine.dos().mapDrive('C', options.dir);
+        machine.dos().setCurrentDrive('C');
+    }
 
     RecordingSpeech recordedSpeech;
     std::unique_ptr<ScriptInput> script;

@@ -3,6 +3,7 @@
 //
 //   --dir DIR  --headless  --input FILE  --seed N  --screen-dump FILE  --trace FILE
 //   --no-speech  --mute  --mono
+// and for the installer alone --target DIR and the command tail: every other argument.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +30,16 @@ struct Options {
     bool noSpeech = false;
     bool mute = false;
     bool mono = false;  // a monochrome adapter
+    // The installer's hard disk C:; the home directory when not given.
+    std::optional<std::filesystem::path> target;
+    // The arguments that are no options, joined by blanks, as DOS hands a program its command line.
+    std::string commandTail;
 };
 
-// Returns an error message for a bad command line, or nothing.
-std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& options);
+// Returns an error message for a bad command line, or nothing. Only FROMDISKETTES takes --target
+// and a command tail; the editions refuse both.
+std::optional<std::string> parseOptions(int argc, const char* const* argv, Options& options,
+                                        bool fromDiskettes = false);
 
 // What a window or terminal installs into the machine while it lives.
 class FrontEnd {
@@ -54,6 +61,9 @@ struct Edition {
     std::string mainProgram;            // stem started when the executable's own name is no program
     bool textEdition = false;           // mouse positions of scripts in cells, text-mode screen
     std::vector<ProgramFile> programs;  // every program of the edition; no other stem runs
+    // The installer: A: is the diskette drive and the current drive, holding --dir (disk n is
+    // the folder DISKn beside it); C: is --target. No other drive is mapped.
+    bool fromDiskettes = false;
     std::function<std::unique_ptr<SharedBlock>()> makeBlock;
     // The interactive front end; null while the edition has none. It may refuse to start by
     // throwing RunEnd (a terminal too small), whose status the run ends with.

@@ -67,6 +67,8 @@ struct MachineConfig {
     bool egaPresent = true;
     bool egaMonochrome = false;
     int egaMemoryKb = 256;
+    // What followed the program's name on its command line.
+    std::string commandTail;
 };
 
 enum class PollKind { Clock, Keyboard, Mouse };
@@ -156,6 +158,7 @@ class Machine {
     MouseDriver& mouse() { return mouse_; }
     const MouseDriver& mouse() const { return mouse_; }
     const MachineConfig& config() const { return config_; }
+    const std::string& commandTail() const { return config_.commandTail; }
     // A front end that finds no display takes the EGA away.
     void setEgaPresent(bool present) { config_.egaPresent = present; }
 
