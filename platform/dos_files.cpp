@@ -18,6 +18,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+}  // namespace
+
 // BASIC's number syntax only: strtod would also take "inf", "nan" and hex, which BASIC reads
 // as 0. A 'D' exponent (double precision) reads like 'E'.
 double basicNumber(std::string_view text) {
@@ -49,6 +51,8 @@ double basicNumber(std::string_view text) {
     if (error != std::errc{}) return 0;
     return negative ? -value : value;
 }
+
+namespace {
 
 bool isBlank(int c) {
     return c == ' ' || c == '\t';

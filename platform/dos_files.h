@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// A number as INPUT # reads its text: BASIC's syntax only, 0 for anything else.
+double basicNumber(std::string_view text);
+
 class TextFile {
   public:
     TextFile() = default;

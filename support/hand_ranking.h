@@ -9,6 +9,19 @@ namespace support {
 
 using FiveCardNumbers = std::array<int, 5>;
 
+// The ranks as the list of them names and describes them, best first.
+inline constexpr std::array<const char*, 9> rankListLines{{
+    "Straight Flush  :  All cards in same suit and consecutive",
+    "Four of a kind  :  Four of the same cards                ",
+    "Full House      :  Three of one card and two of another  ",
+    "Flush           :  All cards in same suit                ",
+    "Straight        :  All cards consecutive, different suit ",
+    "Three of a kind :  Three cards are the same value        ",
+    "Two Pair        :  Two sets of like value cards          ",
+    "One Pair        :  Two cards of like value               ",
+    "High Card       :  Highest card with no pair             ",
+}};
+
 // Two hands of one rank, in the order of the ranking list: straight flush first, high card last.
 struct RankExample {
     FiveCardNumbers left;

@@ -182,8 +182,9 @@ TEST_F(TextTutorial, EachWayOutSetsItsCodeAndItsTarget) {
         {"Quit the observe menu",
          lesson + "expect  Observe 5 Stud play \nkey q\n" + topics + "key e\n", "returned", 0, 5000,
          0, "Zuz"},
-        {"the hand ranking is still to come", "key w\n" + topics + "key e\n", "returned", 0, 5000,
-         0, "Zuz"},
+        {"What's high? without its file",
+         "key w\nexpect INTRO2.TUT file not found\nkey x\n" + topics + "key e\n", "returned", 0,
+         5000, 0, "Zuz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,6 +270,67 @@ TEST_F(TextTutorial, AMissingLessonIsReportedInAMessageBox) {
         EXPECT_NE(rows[14].find(c.row), std::string::npos) << rows[14];
         EXPECT_NE(rows[12].find("┌─"), std::string::npos) << rows[12];
         TearDown();
+    }
+}
+
+// The road from the list through an example to the quiz: each answer's line in the message box,
+// then the grade and its remark; Quit leaves without a grade and the next quiz starts afresh.
+TEST_F(TextTutorial, ThePopQuizAnswersEachQuestionAndGrades) {
+    {
+        std::ofstream out(dir / "prog" / "INTRO2.TUT", std::ios::binary);
+        for (int i = 1; i <= 81; ++i)
+            out << "rank line " << i << "\r\n";
+    }
+    const std::string rights[6] = {"Very good!",
+                                   "That is correct!",
+                                   "You're right!",
+                                   "That is correct!",
+                                   "Very good, you picked the straight!",
+                                   "That's correct, you caught the third 4!"};
+    const std::string wrongs[6] = {
+        "Wrong, hand A with a King high!",
+        "Wrong, hand B - 1O's and 5's !",
+        "Wrong, full house beats the flush!",
+        "Wrong. We ain't playing bridge! The A high heart flush wins.",
+        "Wrong, the straight beats the two pair!",
+        "Wrong, trips beats 2 pair all day!",
+    };
+    const std::string winners = "abbbab", losers = "baaaba";
+    const auto answers = [&](bool right, int from, int to) {
+        std::string script;
+        for (int q = from; q < to; ++q)
+            script += "expect Which hand is the winner?\nkey " +
+                      std::string(1, (right ? winners : losers)[static_cast<std::size_t>(q)]) +
+                      "\nexpect " + (right ? rights : wrongs)[q] + "\nkey x\n";
+        return script;
+    };
+    const std::string quiz = "key w\nexpect Ranking of hands (highest to lowest)\nkey Esc\n";
+    const std::string gradeOf6 =
+        "expect  Zuz, you got 6 out of 6. \nexpect You've played this game before, right Zuz?\n"
+        "key x\n" +
+        topics;
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"all right, after an example",
+         "key w\nexpect Select item for examples and more detail\nkey Enter\n"
+         "expect  Royal Flush \nexpect  Straight Flush \nexpect rank line 9\nkey Space\n"
+         "expect Ranking of hands\nkey Esc\n" +
+             answers(true, 0, 6) + gradeOf6},
+        {"none right",
+         quiz + answers(false, 0, 6) +
+             "expect  Zuz, you got 0 out of 6. \n"
+             "expect Who ya trying to con, Zuz?.  You must missed 'em all on purpose!\nkey x\n" +
+             topics},
+        {"Quit in question 4, then again from the first",
+         quiz + answers(true, 0, 3) + "expect Which hand is the winner?\nkey q\n" + topics + quiz +
+             answers(true, 0, 6) + gradeOf6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(play(topics + c.script + "key e\n"), "returned");
     }
 }
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   libncurses-dev libespeak-ng-dev espeak-ng-data console-data libpng-dev pkg-config tmux xvfb
-  xdotool imagemagick)
+  xdotool imagemagick clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +27,12 @@ if [ "$mode" = test ]; then
   # Optimised, so that the soak of many whole hands runs in a reasonable time under the sanitizers.
   cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIL_SANITIZE=ON >/dev/null
   cmake --build build/test -j "$jobs"
+  # The libFuzzer targets, for the bounded fuzz runs of the test tree (skipped without clang).
+  if command -v clang++ >/dev/null; then
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIL_FUZZ=ON \
+      -DQUIL_TESTS=OFF >/dev/null
+    cmake --build build/fuzz -j "$jobs" --target quil_fuzz
+  fi
 else
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j "$jobs"

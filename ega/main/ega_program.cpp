@@ -42,6 +42,11 @@ std::string formatMoneyText(float amount) {
     return text;
 }
 
+bool wholePicture(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 4 && ScreenImage::encodedSize(bytes[0] | bytes[1] << 8,
+                                                         bytes[2] | bytes[3] << 8) == bytes.size();
+}
+
 int hourHandAngle(int hours, int minutes) {
     return static_cast<int>(std::nearbyint(360.0 - minutes * 0.5 - hours * 30.0));
 }
@@ -147,11 +152,9 @@ void EgaProgram::readPictureFile(std::int16_t handle) {
     pictureBuffer.assign(static_cast<std::size_t>(std::max<int>(pictureSize, 0) + 2) * 2, 0);
     std::int16_t got = 0;
     support::dosRead(machine, handle, pictureBuffer, pictureSize, got, fileError);
-    // A picture must be whole and hold exactly one image of the size it announces.
-    bool whole = fileError == 0 && pictureSize >= 4 &&
-                 ScreenImage::encodedSize(pictureBuffer[0] | pictureBuffer[1] << 8,
-                                          pictureBuffer[2] | pictureBuffer[3] << 8) ==
-                     static_cast<std::size_t>(pictureSize);
+    bool whole =
+        fileError == 0 && pictureSize >= 0 &&
+        wholePicture(std::span(pictureBuffer).first(static_cast<std::size_t>(pictureSize)));
     support::dosClose(machine, handle);
     if (!whole) {
         showDrawingPage();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ int centredColumn(std::size_t length);
 // `moneyText`'s formatting: "$" and the number, a comma before the last three characters of
 // a text over 5, padded with blanks on both sides towards 10 and cut to 10.
 std::string formatMoneyText(float amount);
+// A picture file must be whole and hold exactly one image of the size it announces.
+bool wholePicture(std::span<const std::uint8_t> bytes);
 // The wall clock's hand angles for a time of day.
 int hourHandAngle(int hours, int minutes);
 int minuteHandAngle(int minutes);

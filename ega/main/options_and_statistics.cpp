@@ -121,10 +121,7 @@ bool Quilega::gameOptionsScreen() {
 }
 
 void Quilega::writeSettingsFile() {
-    std::string text;
-    for (std::int16_t value : {block.practiceMode, block.pace, block.gameSelection}) {
-        text += platform::numberPrinted(value) + "\r\n";
-    }
+    std::string text = encodeSettingsFile({block.practiceMode, block.pace, block.gameSelection});
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     if (machine.dos().replaceFile(playerFile(".SET"), bytes) != 0) {
         reportFileProblem("The options could not be written to " + playerFile(".SET"));

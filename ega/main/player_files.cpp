@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/number_format.h"
 #include "support/record_fields.h"
+#include "support/text_lines.h"
 
 namespace ega::main {
 namespace {
@@ -157,6 +159,22 @@ void applySavedGame(const SavedGameRecord& record, EgaSharedBlock& block) {
     block.bigBet = record.bigBet;
     block.maxBet = record.maxBet;
     block.tableLimit = record.maxBet;
+}
+
+std::string encodeSettingsFile(const SettingsRecord& settings) {
+    std::string text;
+    for (std::int16_t value : {settings.practiceMode, settings.pace, settings.gameSelection})
+        text += platform::numberPrinted(value) + "\r\n";
+    return text;
+}
+
+SettingsRecord decodeSettingsFile(std::span<const std::uint8_t> bytes) {
+    std::vector<double> numbers = support::textFileNumbers(bytes, 3);
+    numbers.resize(3);
+    auto whole = [](double value) {
+        return static_cast<std::int16_t>(std::clamp(value, -32768.0, 32767.0));
+    };
+    return {whole(numbers[0]), whole(numbers[1]), whole(numbers[2])};
 }
 
 }  // namespace ega::main

@@ -44,6 +44,18 @@ std::string savedGameReport(const std::string& fileName, const std::string& prob
 SavedGameRecord savedGameFromBlock(const EgaSharedBlock& block);
 void applySavedGame(const SavedGameRecord& record, EgaSharedBlock& block);
 
+// The settings file, "<name>.SET": practice mode, pace and game, one number a line.
+struct SettingsRecord {
+    std::int16_t practiceMode = 0;
+    std::int16_t pace = 0;
+    std::int16_t gameSelection = 0;
+};
+
+std::string encodeSettingsFile(const SettingsRecord& settings);
+// A hand-edited file may hold anything: each number is kept inside a 16-bit integer, and one the
+// file lacks reads as 0, as INPUT # at the end of a file does.
+SettingsRecord decodeSettingsFile(std::span<const std::uint8_t> bytes);
+
 // The lifetime record is the text edition's too.
 using support::decodeLifetime;
 using support::encodeLifetime;

@@ -264,5 +264,28 @@ TEST(Lifetime, EmptyFileIsFreshAndBadSizesOrCountsAreRefused) {
     }
 }
 
+TEST(SettingsFile, WritesOneNumberALineAndReadsWhatAHandEditedFileHolds) {
+    EXPECT_EQ(encodeSettingsFile({1, 3, 4}), " 1 \r\n 3 \r\n 4 \r\n");
+    struct Case {
+        const char* text;
+        std::int16_t practiceMode, pace, gameSelection;
+    };
+    for (const Case& c : {
+             Case{" 1 \r\n 3 \r\n 4 \r\n", 1, 3, 4},
+             Case{"1,2", 1, 2, 0},  // what the file lacks reads as 0
+             Case{"", 0, 0, 0},
+             Case{"99999 -1e9 x", 32767, -32768, 0},
+             Case{"1\r\n\x1a"
+                  "2\r\n3",
+                  1, 0, 0},
+         }) {
+        std::string_view text = c.text;
+        SettingsRecord s = decodeSettingsFile(Bytes(text.begin(), text.end()));
+        EXPECT_EQ(s.practiceMode, c.practiceMode) << c.text;
+        EXPECT_EQ(s.pace, c.pace) << c.text;
+        EXPECT_EQ(s.gameSelection, c.gameSelection) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace ega::main

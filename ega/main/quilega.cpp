@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/dos_files.h"
+#include "ega/main/player_files.h"
 #include "platform/number_format.h"
 #include "platform/program_flow.h"
 #include "support/system.h"
+#include "support/text_lines.h"
 
 namespace ega::main {
 
@@ -264,20 +265,11 @@ Quilega::Step Quilega::readSettingsFile() {
     std::int16_t exists = 0;
     support::fileExists(machine, name + '\0', exists);
     if (exists == -1) {
-        platform::TextFile settings;
-        if (settings.openInput(machine.dos(), name) == 0) {
-            double value = 0;
-            // A hand-edited file may hold anything: keep each number inside a 16-bit integer.
-            auto whole = [&value] {
-                return static_cast<std::int16_t>(std::clamp(value, -32768.0, 32767.0));
-            };
-            settings.readNumber(value);
-            block.practiceMode = whole();
-            settings.readNumber(value);
-            block.pace = whole();
-            settings.readNumber(value);
-            block.gameSelection = whole();
-            settings.close();
+        if (auto bytes = support::readTextFileBytes(machine.dos(), name)) {
+            SettingsRecord settings = decodeSettingsFile(*bytes);
+            block.practiceMode = settings.practiceMode;
+            block.pace = settings.pace;
+            block.gameSelection = settings.gameSelection;
         }
     }
     return Step::MainMenu;

@@ -14,18 +14,6 @@ using ega::main::HitBox;
 
 namespace {
 
-constexpr const char* rankLines[9] = {
-    "Straight Flush  :  All cards in same suit and consecutive",
-    "Four of a kind  :  Four of the same cards                ",
-    "Full House      :  Three of one card and two of another  ",
-    "Flush           :  All cards in same suit                ",
-    "Straight        :  All cards consecutive, different suit ",
-    "Three of a kind :  Three cards are the same value        ",
-    "Two Pair        :  Two sets of like value cards          ",
-    "One Pair        :  Two cards of like value               ",
-    "High Card       :  Highest card with no pair             ",
-};
-
 struct ExampleScreen {
     const char* title;
     const char* leftCaption;
@@ -117,7 +105,7 @@ Jovaega::State Jovaega::showRankList() {
     screen.box(182, 232, 232, 257, 3);
     colour(7);
     for (int k = 0; k < 9; ++k)
-        printAt(8 + k, 14, rankLines[k]);
+        printAt(8 + k, 14, support::rankListLines[static_cast<std::size_t>(k)]);
     printAt(18, 14, "OK");
     printAt(18, 25, "Quit");
     showMenuPage();

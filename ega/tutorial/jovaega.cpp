@@ -3,9 +3,9 @@
 #include "ega/tutorial/jovaega.h"
 
 #include "ega/main/hit_box.h"
-#include "platform/dos_files.h"
 #include "platform/program_flow.h"
 #include "support/system.h"
+#include "support/text_lines.h"
 
 namespace ega::tutorial {
 
@@ -52,6 +52,12 @@ int nextLessonPage(const LessonLines& lines, int page, bool back) {
     int first = PageLines * next + 1;
     if (first <= LessonLineCount && lines[static_cast<std::size_t>(first)] == "endf ") return -1;
     return next;
+}
+
+void readLessonLines(std::span<const std::uint8_t> bytes, std::string* into, int limit) {
+    std::vector<std::string> lines = support::textFileLines(bytes, static_cast<std::size_t>(limit));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        into[i + 1] = std::move(lines[i]);
 }
 
 Jovaega::Jovaega(platform::Machine& m, ega::main::EgaSharedBlock& b) : EgaProgram(m, b) {
@@ -183,12 +189,9 @@ bool Jovaega::readTextFile(const std::string& file, const char* missing, std::st
         waitForPointer();
         return false;
     }
-    platform::TextFile text;
-    if (text.openInput(machine.dos(), file) != 0) return false;
-    std::string line;
-    for (int i = 1; i <= limit && text.readLine(line); ++i)
-        into[i] = line;
-    text.close();
+    auto bytes = support::readTextFileBytes(machine.dos(), file);
+    if (!bytes) return false;
+    readLessonLines(*bytes, into, limit);
     return true;
 }
 

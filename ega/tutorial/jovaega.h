@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ using LessonLines = std::array<std::string, LessonLineCount + 1>;
 // The page that follows page `page` on the step asked for, or -1 when the lesson ends there: at
 // the end marker as the first line of that page, or past the last page.
 int nextLessonPage(const LessonLines& lines, int page, bool back);
+// A lesson or hand-ranking file's lines into INTO[1..LIMIT]; lines the file lacks are left as
+// they were.
+void readLessonLines(std::span<const std::uint8_t> bytes, std::string* into, int limit);
 
 // What a wait between two pages hands back.
 enum class PageStep { Forward, Back, ToTopics };

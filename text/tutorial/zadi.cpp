@@ -2,9 +2,9 @@
 // observe menus, the pager and the message box, and the roads out of it.
 #include "text/tutorial/zadi.h"
 
-#include "platform/dos_files.h"
 #include "platform/program_flow.h"
 #include "support/system.h"
+#include "support/text_lines.h"
 #include "support/text_scroll.h"
 
 namespace text::tutorial {
@@ -57,6 +57,15 @@ void Zadi::run() {
                 break;
             case State::HandRanking:
                 state = showHandRanking();
+                break;
+            case State::RankList:
+                state = showRankList();
+                break;
+            case State::RankExample:
+                state = showRankExample();
+                break;
+            case State::PopQuiz:
+                state = runPopQuiz();
                 break;
             case State::Lesson:
                 state = readLesson();
@@ -154,11 +163,6 @@ Zadi::State Zadi::showIntroduction() {
     return State::TopicMenu;
 }
 
-Zadi::State Zadi::showHandRanking() {
-    // TODO(later): the list of the ranks, their examples and the Pop Quiz.
-    return State::TopicMenu;
-}
-
 Zadi::State Zadi::readLesson() {
     const Lesson& lesson = Lessons[lessonGame];
     if (!pageLesson(lesson.file, lesson.title, lessonLines[static_cast<std::size_t>(lessonGame)]))
@@ -223,20 +227,20 @@ void Zadi::chainToQuil(TextReturnCode code) {
 
 // --- the lesson reader and the waits ---
 
-bool Zadi::pageLesson(const std::string& file, const std::string& title, LessonLines& lines) {
+bool Zadi::readTutorialFile(const std::string& file, std::string* lines, int count) {
     std::int16_t exists = 0;
     support::fileExists(machine, file + '\0', exists);
     if (exists == 0) {
         showMessageBox(file + " file not found");
         return false;
     }
-    platform::TextFile text;
-    if (text.openInput(machine.dos(), file) == 0) {
-        std::string line;
-        for (int i = 1; i <= ega::tutorial::LessonLineCount && text.readLine(line); ++i)
-            lines[static_cast<std::size_t>(i)] = line;
-        text.close();
-    }
+    if (auto bytes = support::readTextFileBytes(machine.dos(), file))
+        ega::tutorial::readLessonLines(*bytes, lines, count);
+    return true;
+}
+
+bool Zadi::pageLesson(const std::string& file, const std::string& title, LessonLines& lines) {
+    if (!readTutorialFile(file, lines.data(), ega::tutorial::LessonLineCount)) return false;
     support::restoreScreen(machine, feltScreen);
     drawTitleLine(title);
     boxLeft = 5;

@@ -1,6 +1,6 @@
 // ZADI, the text edition's Zadi's class: its start after every chain, the topic menu, the
-// lessons paged from their files, the observe menus from which a demonstration hand is dealt,
-// and the roads back to the main program or out to DOS.
+// lessons paged from their files, the ranks' examples and their quiz, the observe menus from
+// which a demonstration hand is dealt, and the roads back to the main program or out to DOS.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ega/tutorial/jovaega.h"
+#include "support/hand_ranking.h"
 #include "text/main/text_program.h"
 
 namespace text::tutorial {
@@ -22,17 +23,36 @@ class Zadi : public main::TextProgram {
 
   protected:
     // Where the class goes next; every screen ends by naming one, so nothing nests.
-    enum class State { TopicMenu, Introduction, HandRanking, Lesson, ObserveMenu, End };
+    enum class State {
+        TopicMenu,
+        Introduction,
+        HandRanking,
+        RankList,
+        RankExample,
+        PopQuiz,
+        Lesson,
+        ObserveMenu,
+        End
+    };
 
     State startTextTutorial();
     State showTopicMenu();
     State showIntroduction();
+    // "What's high?": the list of the ranks, the example of `rankChoice`, the quiz and its
+    // grade.
     State showHandRanking();
+    State showRankList();
+    State showRankExample();
+    State runPopQuiz();
+    void showTestGrade();
     // The lesson of `lessonGame` (1-4), then its observe menu.
     State readLesson();
     State observeMenu();
     [[noreturn]] void chainToQuil(main::TextReturnCode code);
 
+    // The file's lines 1..count into lines[1..count]; false for a missing file, which has been
+    // reported.
+    bool readTutorialFile(const std::string& file, std::string* lines, int count);
     // Pages the file into `lines`; false for Esc in a wait or a missing file, which has been
     // reported.
     bool pageLesson(const std::string& file, const std::string& title, LessonLines& lines);
@@ -42,6 +62,8 @@ class Zadi : public main::TextProgram {
 
     // --- the class's widgets ---
     void drawCardBox(int card, std::int16_t row, std::int16_t column);
+    // Five cards 4 columns apart from COLUMN, left to right.
+    void drawHand(const support::FiveCardNumbers& cards, std::int16_t row, std::int16_t column);
     void drawTitleLine(const std::string& title);
     // The class's menu: F5-F8 and F10 act in it, and Esc never ends it.
     void verticalMenu();
@@ -62,6 +84,11 @@ class Zadi : public main::TextProgram {
     // The Introduction, then the four games.
     std::array<LessonLines, 5> lessonLines{};
     std::int16_t canGoBack = 0;
+    // INTRO2.TUT, nine lines a rank.
+    std::array<std::string, 100> rankLines{};
+    // 1-9 the ranks, 10 the Quit box.
+    std::int16_t rankChoice = 0;
+    std::int16_t quizScore = 0;
 };
 
 }  // namespace text::tutorial

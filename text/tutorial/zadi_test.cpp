@@ -21,6 +21,13 @@ struct Probe final : Zadi {
     using Zadi::mouseActive;
     using Zadi::printBg;
     using Zadi::printFg;
+    using Zadi::quizScore;
+    using Zadi::rankChoice;
+    using Zadi::rankLines;
+    using Zadi::showRankExample;
+    using Zadi::showRankList;
+    using Zadi::showTestGrade;
+    using Zadi::State;
     using Zadi::verticalMenu;
     using Zadi::Zadi;
 };
@@ -64,6 +71,8 @@ class ZadiTest : public ::testing::Test {
         block.blackSuitColour = 0;
         block.redSuitColour = 4;
         block.cardFaceColour = 7;
+        block.windowFg = 7;
+        block.windowBg = 1;
     }
     void steps(std::vector<std::function<void(Machine&)>> list) {
         input = std::make_unique<Waits>(std::move(list));
@@ -84,6 +93,10 @@ class ZadiTest : public ::testing::Test {
     }
     std::uint8_t cell(int row, int column, int byte) {
         return screen()[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + byte)];
+    }
+    // The screen as the next wait finds it.
+    std::function<void(Machine&)> snap(support::ScreenBuffer& into) {
+        return [&into](Machine& m) { support::saveScreen(m, into); };
     }
 
     platform::Trace trace;
@@ -201,6 +214,145 @@ TEST_F(ZadiTest, CtrlBComesBackToTheScreenColoursAndHiddenCursorAsTheyWere) {
     EXPECT_EQ(machine.textVideo().cursor(0).row, 24);
     EXPECT_EQ(zadi.printFg, 11);
     EXPECT_EQ(zadi.printBg, 5);
+}
+
+std::string text(const support::ScreenBuffer& s, int row, int column, std::size_t length) {
+    std::string out;
+    for (std::size_t i = 0; i < length; ++i)
+        out += static_cast<char>(
+            s[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2) + 2 * i]);
+    return out;
+}
+std::uint8_t attr(const support::ScreenBuffer& s, int row, int column) {
+    return s[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
+}
+
+// The highlight wraps both ways between the first rank and the Quit box; a left press on a
+// rank line or on the Quit box opens it at once, a press elsewhere does nothing.
+TEST_F(ZadiTest, TheRankListWrapsAndOpensOnEnterEscOrAClick) {
+    using State = Probe::State;
+    struct Case {
+        const char* name;
+        std::vector<std::function<void(Machine&)>> keys;
+        State state;
+        std::int16_t choice;
+        int litRow;  // the row of the highlight when the list was last drawn
+    };
+    support::ScreenBuffer seen{};
+    const Case cases[] = {
+        {"Up on the first rank lights Quit",
+         {key(0, Up), snap(seen), key(13)},
+         State::PopQuiz,
+         10,
+         19},
+        {"Down on Quit lights the first rank",
+         {key(0, Up), key(0, Down), snap(seen), key('+')},
+         State::RankExample,
+         1,
+         8},
+        {"space moves down", {key(' '), key(' '), snap(seen), key(13)}, State::RankExample, 3, 10},
+        {"another key only redraws",
+         {key(0, Down), key('z'), snap(seen), key(13)},
+         State::RankExample,
+         2,
+         9},
+        {"Esc starts the quiz", {snap(seen), key(27)}, State::PopQuiz, 10, 8},
+        {"a click on a rank line", {snap(seen), click(69, 14)}, State::RankExample, 7, 8},
+        {"a click on the Quit box", {snap(seen), click(17, 20)}, State::PopQuiz, 10, 8},
+        {"a click beside them",
+         {click(70, 14), click(18, 19), snap(seen), key(13)},
+         State::RankExample,
+         1,
+         8},
+        {"Ctrl-B, then the list waits on",
+         {key(2), key('x'), [](Machine& m) { EXPECT_TRUE(m.mouse().cursorVisible()); }, snap(seen),
+          click(40, 16)},
+         State::RankExample,
+         9,
+         8},
+    };
+    for (const Case& c : cases) {
+        zadi.mouseActive = 2;
+        zadi.rankChoice = 1;
+        steps(c.keys);
+        EXPECT_EQ(zadi.showRankList(), c.state) << c.name;
+        EXPECT_EQ(zadi.rankChoice, c.choice) << c.name;
+        for (int row : {8, 9, 10, 14, 16, 19}) {
+            const bool lit = row == c.litRow;
+            EXPECT_EQ(attr(seen, row, 11), lit ? 0x71 : 0x17) << c.name << " row " << row;
+        }
+        EXPECT_EQ(text(seen, 19, 11, 8), "\xB3 Quit \xB3") << c.name;
+    }
+}
+
+// Each rank's two hands under their captions, the better one in bright white on the red suit
+// colour, and its nine lines of INTRO2.TUT; a ten shows as "1O".
+TEST_F(ZadiTest, EachRankExampleHasItsTitleCaptionsAndLines) {
+    struct Case {
+        const char* title;
+        const char* left;
+        int leftColumn;
+        const char* right;
+        int rightColumn;
+        bool leftBetter;
+        int tens;
+    };
+    const Case cases[] = {
+        {"Straight Flush", " Royal Flush ", 16, " Straight Flush ", 51, true, 2},
+        {"Four of a kind", " Four 6's ", 17, " Four Q's ", 53, false, 1},
+        {"Full House", " A's and 4's Full ", 14, " 2's and 5's Full ", 50, true, 0},
+        {"Flush", " King high Flush ", 14, " 8 High Flush ", 53, true, 0},
+        {"Straight", " Ace high straight ", 13, " 9 high straight ", 50, true, 1},
+        {"Three of a kind", " Three 10's ", 16, " Three 2's ", 53, true, 3},
+        {"Two Pair", " Two pair - J's an 6's ", 11, " Two pair - A's and 8's ", 47, false, 0},
+        {"One Pair", " Pair of K's ", 16, " Pair of 4's ", 52, true, 0},
+        {"High Card", " King high ", 16, " Queen high ", 52, true, 1},
+    };
+    const auto numbered = [](int n) { return "line " + std::to_string(100 + n).substr(1); };
+    for (int i = 1; i < 100; ++i)
+        zadi.rankLines[static_cast<std::size_t>(i)] = numbered(i);
+    for (std::int16_t k = 1; k <= 9; ++k) {
+        const Case& c = cases[k - 1];
+        support::ScreenBuffer seen{};
+        zadi.rankChoice = k;
+        steps({snap(seen), key('x')});
+        EXPECT_EQ(zadi.showRankExample(), Probe::State::RankList) << c.title;
+        EXPECT_EQ(zadi.rankChoice, k);
+        const std::string title = c.title;
+        EXPECT_EQ(text(seen, 1, main::centredColumn(title.size()), title.size()), title);
+        const std::string left = c.left, right = c.right;
+        EXPECT_EQ(text(seen, 9, c.leftColumn, left.size()), left) << c.title;
+        EXPECT_EQ(text(seen, 9, c.rightColumn, right.size()), right) << c.title;
+        const std::uint8_t better = 0x4F, other = 0x30;
+        EXPECT_EQ(attr(seen, 9, c.leftColumn), c.leftBetter ? better : other) << c.title;
+        EXPECT_EQ(attr(seen, 9, c.rightColumn), c.leftBetter ? other : better) << c.title;
+        const std::string cards = text(seen, 5, 12, 57);
+        int tens = 0;
+        for (std::size_t at = cards.find("1O"); at != std::string::npos;
+             at = cards.find("1O", at + 1))
+            ++tens;
+        EXPECT_EQ(tens, c.tens) << c.title;
+        EXPECT_EQ(text(seen, 4, 12, 1), "\xDA") << c.title;
+        EXPECT_EQ(text(seen, 4, 48, 1), "\xDA") << c.title;
+        EXPECT_EQ(text(seen, 12, 6, 7), numbered(9 * k - 8)) << c.title;
+        EXPECT_EQ(text(seen, 20, 6, 7), numbered(9 * k)) << c.title;
+    }
+}
+
+// The grade line: a blank before the name, the number's own blank, and a blank at the end.
+TEST_F(ZadiTest, TheGradeLineIsCentredOnRowSixWithItsBlanks) {
+    block.seatName[main::HumanSeat] = "Zuz";
+    for (std::int16_t score : {0, 6}) {
+        support::ScreenBuffer seen{};
+        zadi.quizScore = score;
+        steps({snap(seen), key('x')});
+        zadi.showTestGrade();
+        const std::string line = " Zuz, you got " + std::to_string(score) + " out of 6. ";
+        EXPECT_EQ(text(seen, 6, 28, 26), line);
+        EXPECT_NE(text(seen, 6, 27, 1), " ");
+        EXPECT_NE(text(seen, 6, 54, 1), " ");
+        EXPECT_EQ(attr(seen, 6, 28), 0x17);
+    }
 }
 
 }  // namespace
