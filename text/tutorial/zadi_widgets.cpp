@@ -16,8 +16,6 @@ constexpr char Ranks[] = "23456789TJQKA";
 // Diamonds, clubs, hearts, spades.
 constexpr char Suits[] = {4, 5, 3, 6};
 constexpr std::uint16_t CursorOffBit = 0x2000;
-constexpr std::uint8_t F5 = 63, F8 = 66, F10 = 68, Up = 72, Down = 80;
-constexpr double PaceTones[] = {100, 300, 500, 700};
 
 std::string repeated(const std::string& piece, int count) {
     std::string out;
@@ -82,93 +80,20 @@ void Zadi::verticalMenu() {
     support::drawWindowBox(machine, 2, top, static_cast<std::int16_t>(width + 1), 24, "", 1, 0,
                            block.menuFg, block.menuBg, 0);
     menuChoice = 1;
-    const std::string up{'\0', static_cast<char>(Up)}, down{'\0', static_cast<char>(Down)};
     for (;;) {
         if (menuChoice < 1) menuChoice = menuCount;
         if (menuChoice > menuCount) menuChoice = 1;
-        for (std::int16_t i = 1; i <= menuCount; ++i) {
-            printText = menuItems[static_cast<std::size_t>(i)];
-            printRow = static_cast<std::int16_t>(24 - menuCount + i);
-            printCol = 2;
-            if (i == menuChoice) {
-                printFg = block.menuBg;
-                printBg = block.menuFg;
-                printClipped();
-                continue;
-            }
-            printFg = block.menuFg;
-            printBg = block.menuBg;
-            printClipped();
-            if (printText.size() < 2) continue;
-            printText = printText.substr(1, 1);
-            printCol = 3;
-            printFg = static_cast<std::int16_t>(block.menuFg + 8);
-            printAt();
-        }
-        if (mouseActive != 0) {
-            mouseRow = static_cast<std::int16_t>(24 - menuCount + menuChoice);
-            mouseCol = static_cast<std::int16_t>(nearest((width - 1) * 0.5));
-            setMouseCell();
-            support::mousePresses(machine, leftPresses, rightPresses);
-            support::mouseShow(machine);
-        }
-        bool moved = false;
-        keyText.clear();
-        while (keyText.empty()) {
-            keyText = inkey();
-            if (mouseActive == 0) continue;
-            support::mousePresses(machine, leftPresses, rightPresses);
-            if (leftPresses == 0) continue;
-            getMouseCell();
-            if (mouseCol < 2 || mouseCol > width || mouseRow < top || mouseRow > 24) continue;
-            const auto item = static_cast<std::int16_t>(mouseRow - top + 1);
-            if (item == menuChoice) {
-                keyText = "\r";
-            } else {
-                menuChoice = item;
-                support::mouseHide(machine);
-                moved = true;
-                break;
-            }
-        }
-        if (moved) continue;
-        if (mouseActive != 0) support::mouseHide(machine);
-        const bool extended = keyText.size() == 2 && keyText[0] == '\0';
-        const auto scan = static_cast<std::uint8_t>(extended ? keyText[1] : 0);
-        if (extended && scan >= F5 && scan <= F8) {
-            // The pace of the demonstration hands; its tone sounds whatever the sound setting.
-            block.pace = static_cast<std::int16_t>(scan - F5);
-            machine.tone(PaceTones[scan - F5], 0.5);
+        drawMenuItems(menuItems.data(), menuCount, top);
+        if (!waitForMenuKey(top, menuCount, 2, width,
+                            static_cast<std::int16_t>(nearest((width - 1) * 0.5))))
             continue;
-        }
-        if (extended && scan == F10) {
-            block.soundOff = block.soundOff == 0 ? 1 : 0;
-            continue;
-        }
+        // The pace of the demonstration hands; its tone sounds whatever the sound setting.
+        if (paceOrSoundKey()) continue;
         if (keyText == "\x02") {
             dosPromptScreen();
             continue;
         }
-        if (keyText == "\r" || keyText == "+") break;
-        if (keyText == up) {
-            --menuChoice;
-            continue;
-        }
-        if (keyText == down || keyText == " ") {
-            ++menuChoice;
-            continue;
-        }
-        support::upperCase(keyText);
-        std::int16_t found = 0;
-        for (std::int16_t i = 1; i <= menuCount && found == 0; ++i) {
-            const std::string& item = menuItems[static_cast<std::size_t>(i)];
-            if (item.size() > 1 && keyText == item.substr(1, 1)) found = i;
-        }
-        if (found != 0) {
-            menuChoice = found;
-            break;
-        }
-        menuChoice = 1;
+        if (menuKeyChooses(menuItems.data(), menuCount)) break;
     }
     support::restoreScreen(machine, menuScreen);
 }
