@@ -18,13 +18,6 @@ namespace {
 constexpr std::int16_t FindAttributes = 22;  // hidden, system and directories too
 const std::string Esc = "\x1b";
 
-std::string repeated(const std::string& piece, int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i)
-        s += piece;
-    return s;
-}
-
 }  // namespace
 
 std::string dosVersionMessage(std::int16_t major, std::int16_t minor) {
@@ -95,25 +88,7 @@ void Install::runInstaller() {
     printCol = 13;
     printText = "Brindlewick presents ....";
     printAt();
-    printFg = colourScreen != 0 ? 4 : 15;
-    printBg = colourScreen != 0 ? 3 : 0;
-    printCol = 13;
-    const std::string logo[9] = {
-        "┌" + repeated("─", 54) + "┐",
-        "│" + std::string(50, ' ') + "TM  │",
-        "│    " + std::string(support::LogoLetters[0]) + "    │",
-        "│    " + std::string(support::LogoLetters[1]) + "    │",
-        "│    " + std::string(support::LogoLetters[2]) + "    │",
-        "│    " + std::string(support::LogoLetters[3]) + "    │",
-        "│" + std::string(18, ' ') + "Q U I L L B R O O K" + std::string(17, ' ') + "│",
-        "│" + std::string(54, ' ') + "│",
-        "└" + repeated("─", 54) + "┘",
-    };
-    for (int i = 0; i < 9; ++i) {
-        printText = platform::utf8ToCp437(logo[i]);
-        printRow = static_cast<std::int16_t>(8 + i);
-        printAt();
-    }
+    drawLogo(8, colourScreen != 0, "TM  ");
 
     blinkNext = 1;
     showMessageLine("Please wait ...");

@@ -254,26 +254,7 @@ Quil::Stage Quil::freshStart() {
 }
 
 void Quil::drawTitleBanner(std::int16_t row) {
-    const bool colour = block.colourDisplay != 0;
-    printFg = colour ? 4 : 15;
-    printBg = colour ? 3 : 0;
-    printCol = 13;
-    std::string lines[9] = {
-        "┌" + repeated("─", 54) + "┐",
-        "│" + std::string(50, ' ') + "TM  │",
-        "│    " + std::string(support::LogoLetters[0]) + "    │",
-        "│    " + std::string(support::LogoLetters[1]) + "    │",
-        "│    " + std::string(support::LogoLetters[2]) + "    │",
-        "│    " + std::string(support::LogoLetters[3]) + "    │",
-        "│" + std::string(18, ' ') + "Q U I L L B R O O K" + std::string(17, ' ') + "│",
-        "│" + std::string(54, ' ') + "│",
-        "└" + repeated("─", 54) + "┘",
-    };
-    for (int i = 0; i < 9; ++i) {
-        printText = platform::utf8ToCp437(lines[i]);
-        printRow = static_cast<std::int16_t>(row + i);
-        printAt();
-    }
+    drawLogo(row, block.colourDisplay != 0, "TM  ");
 }
 
 std::string Quil::nameField(const std::string& defaultText) {

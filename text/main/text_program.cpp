@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cp437.h"
 #include "platform/number_format.h"
+#include "support/logo_letters.h"
 #include "support/system.h"
 
 namespace text::main {
@@ -89,6 +91,34 @@ void TextWidgets::getMouseCell() {
     support::mousePosition(machine, mouseCol, mouseRow);
     mouseCol = static_cast<std::int16_t>(nearest(mouseCol * 0.125 + 1));
     mouseRow = static_cast<std::int16_t>(nearest(mouseRow * 0.125 + 1));
+}
+
+void TextWidgets::drawLogo(std::int16_t row, bool colour, const std::string& mark) {
+    auto line = [](const char* piece, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += piece;
+        return out;
+    };
+    const std::string lines[9] = {
+        "┌" + line("─", 54) + "┐",
+        "│" + std::string(50, ' ') + mark + "│",
+        "│    " + std::string(support::LogoLetters[0]) + "    │",
+        "│    " + std::string(support::LogoLetters[1]) + "    │",
+        "│    " + std::string(support::LogoLetters[2]) + "    │",
+        "│    " + std::string(support::LogoLetters[3]) + "    │",
+        "│" + std::string(18, ' ') + "Q U I L L B R O O K" + std::string(17, ' ') + "│",
+        "│" + std::string(54, ' ') + "│",
+        "└" + line("─", 54) + "┘",
+    };
+    printFg = colour ? 4 : 15;
+    printBg = colour ? 3 : 0;
+    printCol = 13;
+    for (int i = 0; i < 9; ++i) {
+        printText = platform::utf8ToCp437(lines[i]);
+        printRow = static_cast<std::int16_t>(row + i);
+        printAt();
+    }
 }
 
 std::string TextWidgets::inkey() {

@@ -57,6 +57,9 @@ class TextWidgets {
     void drawBoxShadow();
     void setMouseCell();
     void getMouseCell();
+    // The big QUILLBROOK banner from ROW down, nine rows at column 13, red on cyan on a colour
+    // display, white on black otherwise; MARK (four cells) stands at the end of its second row.
+    void drawLogo(std::int16_t row, bool colour, const std::string& mark);
     // A key without waiting: one character, or character 0 and the scan code; "" for none.
     std::string inkey();
 };

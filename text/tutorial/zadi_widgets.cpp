@@ -17,13 +17,6 @@ constexpr char Ranks[] = "23456789TJQKA";
 constexpr char Suits[] = {4, 5, 3, 6};
 constexpr std::uint16_t CursorOffBit = 0x2000;
 
-std::string repeated(const std::string& piece, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += piece;
-    return out;
-}
-
 }  // namespace
 
 void Zadi::printClipped() {
@@ -99,26 +92,7 @@ void Zadi::verticalMenu() {
 }
 
 void Zadi::drawLogoBox() {
-    const bool colour = block.colourDisplay != 0;
-    printFg = colour ? 4 : 15;
-    printBg = colour ? 3 : 0;
-    printCol = 13;
-    const std::string lines[9] = {
-        "┌" + repeated("─", 54) + "┐",
-        "│" + std::string(50, ' ') + "T M │",
-        "│    " + std::string(support::LogoLetters[0]) + "    │",
-        "│    " + std::string(support::LogoLetters[1]) + "    │",
-        "│    " + std::string(support::LogoLetters[2]) + "    │",
-        "│    " + std::string(support::LogoLetters[3]) + "    │",
-        "│" + std::string(18, ' ') + "Q U I L L B R O O K" + std::string(17, ' ') + "│",
-        "│" + std::string(54, ' ') + "│",
-        "└" + repeated("─", 54) + "┘",
-    };
-    for (int i = 0; i < 9; ++i) {
-        printText = platform::utf8ToCp437(lines[i]);
-        printRow = static_cast<std::int16_t>(2 + i);
-        printAt();
-    }
+    drawLogo(2, block.colourDisplay != 0, "T M ");
 }
 
 void Zadi::dosPromptScreen() {
