@@ -77,3 +77,54 @@ TEST_F(TextStud, TheUpCardsLieWhereTheDeckAndTheDealerPutThemAndTheFirstBettorIs
 }
 
 }  // namespace
+
+namespace {
+
+using namespace text_runs;
+using TextStudHand = Scenario;
+
+// Every booking's amount and the pot after it.
+std::vector<std::pair<double, double>> bookings(const std::string& trace) {
+    std::vector<std::pair<double, double>> out;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("bet ", 0) != 0) continue;
+        std::istringstream words(line.substr(4));
+        int seat = 0;
+        double amount = 0, pot = 0;
+        words >> seat >> amount >> pot;
+        out.emplace_back(amount, pot);
+    }
+    return out;
+}
+
+TEST_F(TextStudHand, ThePlayerRaisesThroughTheAmountBoxCallsAndQuitsToTheGameMenu) {
+    putFile(dir / "prog" / "ZUZ.CNF", settingsFile(1));
+    for (const char* f : {"quil", "stud.ovl"})
+        putFile(dir / "prog" / f, "");
+    const std::string script =
+        "expect What was your name again?\ntype Zuz\nkey Enter\n"
+        "expect Do you wish to use the mouse, Zuz?\ntype n\nexpect Play poker\n"
+        "key p\nexpect Select table\nkey Enter\n"
+        "expect $5 to you, Zuz.\nkey r\nexpect Select amount to\nexpect Raise     $ 5\nkey Enter\n"
+        "expect $2 to you, Zuz.\nkey c\n"
+        "expect $5 to you, Zuz.\nkey Enter\n"
+        "wait 5\nexpect  to you, Zuz.\nkey q\n"
+        "expect Continue this game\nkey e\n";
+    EXPECT_EQ(run(text::textEdition(), script, "quil"), 0) << file("dump");
+    const std::string trace = file("trace");
+    EXPECT_NE(trace.find("bet 0 10 "), std::string::npos) << "the call of 5 and the raise of 5";
+    EXPECT_NE(trace.find("bet 0 2 "), std::string::npos);
+    EXPECT_NE(trace.find("chain QUIL 1\n"), std::string::npos);
+    EXPECT_EQ(countLines(trace, "write ZUZ.POK 123"), 1u);
+    const auto booked = bookings(trace);
+    ASSERT_FALSE(booked.empty());
+    // The pot grows by every booking and by nothing else.
+    double pot = booked.front().second - booked.front().first;
+    for (const auto& [amount, after] : booked) {
+        pot += amount;
+        EXPECT_EQ(after, pot);
+    }
+}
+
+}  // namespace

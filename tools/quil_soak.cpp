@@ -4,6 +4,7 @@
 //   quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S [--table 0|1|2] [--dir
 //   DIR]
 //             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
+//   quil-soak --edition text --game stud --hands N --seed S [--table 0|1|2] [--trace FILE]
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
 // checks the hand the module has just played, and asks the main program for the next one.
@@ -27,6 +28,10 @@
 #include "platform/clock.h"
 #include "platform/program.h"
 #include "platform/program_flow.h"
+#include "text/main/game_setup.h"
+#include "text/main/quil.h"
+#include "text/stud/first_bettor.h"
+#include "text/stud/stud.h"
 
 namespace {
 
@@ -381,11 +386,247 @@ class StandInTutorial : public platform::Program {
     std::optional<std::string>& failure_;
 };
 
+// --- the text edition ---
+
+using text::main::TextReturnCode;
+using text::main::TextSharedBlock;
+
+struct TextHandRecord {
+    bool started = false;
+    bool ended = false;
+    double moneyBefore = 0;
+    std::array<std::string, 53> deck{};
+    std::array<std::int16_t, 5> foldedBefore{};
+    std::uint32_t startTick = 0;
+    text::stud::SeatCards seatCards{};
+    int cardsDealt = 0;
+    std::string chainedTo;
+};
+
+double tableMoney(const TextSharedBlock& b) {
+    double sum = b.pot;
+    for (float m : b.seatMoney)
+        sum += m;
+    return sum;
+}
+
+class TextSoakStud : public text::stud::Stud {
+  public:
+    TextSoakStud(platform::Machine& m, TextSharedBlock& b, TextHandRecord& record)
+        : Stud(m, b), record_(record) {}
+
+    void run() override {
+        record_ = TextHandRecord{};
+        record_.started = true;
+        record_.moneyBefore = tableMoney(block);
+        record_.deck = block.deck;
+        record_.foldedBefore = block.seatFolded;
+        record_.startTick = machine.biosTicks();
+        try {
+            Stud::run();
+        } catch (const platform::ProgramChain& chain) {
+            record_.ended = true;
+            record_.chainedTo = chain.fileName;
+            record_.seatCards = seatCards;
+            record_.cardsDealt = nextCardIndex;
+            throw;
+        }
+    }
+
+  private:
+    TextHandRecord& record_;
+};
+
+// The seats that should share the pot, worked out again with the table's own evaluator and tie
+// loop; none when the hand was won by folds.
+std::vector<int> rightfulTextWinners(const TextSharedBlock& b, const TextHandRecord& r) {
+    int live = 0;
+    for (auto f : b.seatFolded)
+        live += f == 0;
+    if (live == 1) return {};
+    text::stud::Scoring scoring;
+    for (std::size_t s = 0; s < 5; ++s)
+        text::stud::evaluateHand(scoring, static_cast<int>(s), r.seatCards[s], 4,
+                                 b.seatFolded[s] != 0);
+    const auto tie = text::stud::highestSeat(scoring.showingValue, scoring.sortedUpCards, 4);
+    if (!tie.tied) return {tie.best};
+    std::vector<int> winners;
+    for (int s = 0; s < 5; ++s)
+        if (tie.tieFlags[static_cast<std::size_t>(s)] != 0) winners.push_back(s);
+    return winners;
+}
+
+std::optional<std::string> brokenTextInvariant(const TextSharedBlock& b, const TextHandRecord& r,
+                                               std::uint32_t endTick) {
+    if (!r.started || !r.ended) return "the hand never started or never chained back";
+    if (b.returnCode != static_cast<std::int16_t>(TextReturnCode::StudObserved))
+        return "the module chained back with return code " + std::to_string(b.returnCode);
+    if (r.chainedTo != "zadi.ovl") return "the module chained to " + r.chainedTo;
+    const std::vector<int> winners = rightfulTextWinners(b, r);
+    if (!winners.empty() && b.winnerSeat != winners.front())
+        return "seat " + std::to_string(b.winnerSeat) + " was paid, but seat " +
+               std::to_string(winners.front()) + " had the best hand";
+    const int sharing = winners.size() > 1 ? static_cast<int>(winners.size()) : 0;
+    const double lost = r.moneyBefore - tableMoney(b);
+    if (lost < -0.001 || lost > std::max(0, sharing - 1) + 0.001)
+        return "money not conserved: " + std::to_string(-lost) + " appeared";
+    if (b.pot != 0) return "the pot was not paid out";
+    std::set<std::string> dealt;
+    int count = 0;
+    for (std::size_t s = 0; s < 5; ++s) {
+        for (const auto& card : r.seatCards[s]) {
+            if (card.empty()) continue;
+            ++count;
+            const std::string text{card.rank, card.suit};
+            if (!dealt.insert(text).second) return "a card was dealt twice";
+        }
+        if (r.foldedBefore[s] == 1 && !r.seatCards[s][0].empty())
+            return "a seat out of the hand was dealt cards";
+    }
+    if (count != r.cardsDealt) return "the cards in the hands are not the cards dealt";
+    for (int i = 0; i < r.cardsDealt; ++i)
+        if (!dealt.count(r.deck[static_cast<std::size_t>(i)].substr(0, 2)))
+            return "a card came from outside the top of the deck";
+    if (b.winnerSeat < 0 || b.winnerSeat > 4) return "no winner";
+    if (b.seatFolded[static_cast<std::size_t>(b.winnerSeat)] == 1)
+        return "the pot went to a seat that had folded";
+    const std::uint32_t ticks = endTick >= r.startTick
+                                    ? endTick - r.startTick
+                                    : endTick + platform::TicksPerDay - r.startTick;
+    if (ticks > 30u * 60u * 18u) return "the hand took more than half an hour";
+    return std::nullopt;
+}
+
+// The text class's stand-in: the table once, then before each hand every seat refilled and
+// Zadi in seat 0.
+class TextStandInClass : public platform::Program {
+  public:
+    TextStandInClass(platform::Machine& m, TextSharedBlock& b, const Settings& settings,
+                     TextHandRecord& record, long& played, std::optional<std::string>& failure)
+        : machine_(m),
+          block_(b),
+          settings_(settings),
+          record_(record),
+          played_(played),
+          failure_(failure) {}
+
+    void run() override {
+        if (played_ == 0 && !record_.started) {
+            newTable();
+        } else {
+            failure_ = brokenTextInvariant(block_, record_, machine_.biosTicks());
+            if (failure_) throw platform::ProgramEnd{};
+            if (++played_ >= settings_.hands) throw platform::ProgramEnd{};
+        }
+        record_ = TextHandRecord{};
+        block_.seatMoney.fill(block_.startingStake);
+        block_.seatName[0] = "Zadi";
+        block_.tutorialMode = 1;
+        block_.practiceMode = 1;
+        block_.gameSelection = 1;
+        block_.returnCode = static_cast<std::int16_t>(TextReturnCode::NextHand);
+        throw platform::ProgramChain{"QUIL"};
+    }
+
+  private:
+    void newTable() {
+        const auto& t = text::main::tableStakes[static_cast<std::size_t>(settings_.table)];
+        block_.ante = t.ante;
+        block_.smallBet = t.smallBet;
+        block_.bigBet = t.bigBet;
+        block_.tableLimit = t.tableLimit;
+        block_.startingStake = t.startingStake;
+        block_.savedName = "Soak";
+        block_.dealerName = "Dadud Vovo";
+        block_.seatName = {"Zadi", "Dorad", "Doda", "Zare", "Raro"};
+        block_.seatStyle = {0, 0, 1, 2, 1};
+        block_.humanTopBet = 5000;
+        block_.winnerSeat = -1;
+        block_.pace = 3;
+        block_.soundOff = 1;
+        block_.mouseOff = 1;
+        block_.colourDisplay = 1;
+    }
+
+    platform::Machine& machine_;
+    TextSharedBlock& block_;
+    const Settings& settings_;
+    TextHandRecord& record_;
+    long& played_;
+    std::optional<std::string>& failure_;
+};
+
 int usage() {
     std::fprintf(stderr,
                  "usage: quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S "
-                 "[--table 0|1|2] [--dir DIR] [--trace FILE]\n");
+                 "[--table 0|1|2] [--dir DIR] [--trace FILE]\n"
+                 "       quil-soak --edition text --game stud --hands N --seed S [--table 0|1|2] "
+                 "[--trace FILE]\n");
     return 2;
+}
+
+// How a run ended, as both editions report it.
+int report(const std::optional<std::string>& failure, int status, const std::string& message,
+           long played, const Settings& settings, double seconds) {
+    if (failure) {
+        std::printf("hand %ld: %s (seed %llu, table %d)\n", played + 1, failure->c_str(),
+                    static_cast<unsigned long long>(settings.seed), settings.table);
+        return 1;
+    }
+    if (status != 0 || played < settings.hands) {
+        std::printf("hand %ld: the run ended early: %s (seed %llu, table %d)\n", played + 1,
+                    message.c_str(), static_cast<unsigned long long>(settings.seed),
+                    settings.table);
+        return 1;
+    }
+    std::printf("%ld hands, invariants held, %.0f hands/s\n", played, played / seconds);
+    return 0;
+}
+
+int textSoak(const Settings& settings) {
+    auto work =
+        std::filesystem::temp_directory_path() / ("quil-soak-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    for (const char* name : {"quil", "stud.ovl", "zadi.ovl"})
+        std::ofstream(work / name) << "";
+    platform::MachineConfig config;
+    config.virtualClock = true;
+    config.seed = settings.seed;
+    config.speechAvailable = false;
+    config.mute = true;
+    std::optional<platform::Trace> trace;
+    if (!settings.trace.empty()) trace.emplace(settings.trace);
+    platform::Machine machine(config, trace ? &*trace : nullptr);
+    machine.dos().mapDrive('C', work);
+    // The colour text mode the text edition plays in.
+    machine.setVideoMode(3);
+    TextSharedBlock block;
+    TextHandRecord record;
+    long played = 0;
+    std::optional<std::string> failure;
+    platform::ProgramFactory factory =
+        [&](std::string_view stem) -> std::unique_ptr<platform::Program> {
+        if (stem == "QUIL") return std::make_unique<text::main::Quil>(machine, block);
+        if (stem == "STUD") return std::make_unique<TextSoakStud>(machine, block, record);
+        if (stem == "ZADI")
+            return std::make_unique<TextStandInClass>(machine, block, settings, record, played,
+                                                      failure);
+        return nullptr;
+    };
+    auto start = std::chrono::steady_clock::now();
+    std::string message;
+    int status = 0;
+    try {
+        status = platform::runPrograms(machine, block, factory, "ZADI", message);
+    } catch (const platform::RunEnd& end) {
+        status = end.status;
+        message = end.message;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (trace) machine.writeScreenDump(settings.trace + ".screen", true);
+    std::filesystem::remove_all(work);
+    return report(failure, status, message, played, settings, seconds);
 }
 
 }  // namespace
@@ -418,6 +659,9 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    if (edition == "text" && settings.game && settings.game->name == "stud" &&
+        settings.hands >= 1 && settings.table >= 0 && settings.table <= 2)
+        return textSoak(settings);
     if (edition != "ega" || !settings.game || settings.hands < 1 || settings.table < 0 ||
         settings.table > 2)
         return usage();
@@ -470,17 +714,5 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (trace) machine.writeScreenDump(settings.trace + ".screen", true);
     std::filesystem::remove_all(work);
-    if (failure) {
-        std::printf("hand %ld: %s (seed %llu, table %d)\n", played + 1, failure->c_str(),
-                    static_cast<unsigned long long>(settings.seed), settings.table);
-        return 1;
-    }
-    if (status != 0 || played < settings.hands) {
-        std::printf("hand %ld: the run ended early: %s (seed %llu, table %d)\n", played + 1,
-                    message.c_str(), static_cast<unsigned long long>(settings.seed),
-                    settings.table);
-        return 1;
-    }
-    std::printf("%ld hands, invariants held, %.0f hands/s\n", played, played / seconds);
-    return 0;
+    return report(failure, status, message, played, settings, seconds);
 }

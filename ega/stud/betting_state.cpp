@@ -2,17 +2,19 @@
 
 namespace ega::stud {
 
-bool nextSeat(BettingState& state, const std::array<std::int16_t, 5>& folded, RoundHooks& hooks) {
+bool nextSeat(std::int16_t& actingSeat, const std::int16_t& closingSeat, std::int16_t& roundOver,
+              std::int16_t& roundCount, const std::array<std::int16_t, 5>& folded,
+              RoundHooks& hooks) {
     // `folded` is read afresh at every step: the win-by-fold check folds the seats out of the game.
     for (;;) {
         hooks.checkWinByFold();
-        state.actingSeat = static_cast<std::int16_t>((state.actingSeat + 1) % 5);
-        if (folded[static_cast<std::size_t>(state.actingSeat)] != 1) break;
+        actingSeat = static_cast<std::int16_t>((actingSeat + 1) % 5);
+        if (folded[static_cast<std::size_t>(actingSeat)] != 1) break;
     }
-    if (state.actingSeat != state.closingSeat) return false;
-    state.roundOver = 1;
+    if (actingSeat != closingSeat) return false;
+    roundOver = 1;
     hooks.endBettingRound();
-    ++state.cardRound;
+    ++roundCount;
     return true;
 }
 

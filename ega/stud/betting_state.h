@@ -46,9 +46,17 @@ class RoundHooks {
     virtual void endBettingRound() = 0;
 };
 
-// Moves the turn to the next seat still in (`folded` 0), looking for a win by folding before
-// each step. True when the turn has come round to the closing seat: the round is over, its end
-// has been run and `cardRound` counts it.
-bool nextSeat(BettingState& state, const std::array<std::int16_t, 5>& folded, RoundHooks& hooks);
+// Moves `actingSeat` to the next seat still in (`folded` 0), looking for a win by folding before
+// each step. True when the turn has come round to `closingSeat`: the round is over, `roundOver`
+// was set for its end, which has been run, and `roundCount` counts it. Every game module of
+// both editions but the text draw steps its seats through this one routine.
+bool nextSeat(std::int16_t& actingSeat, const std::int16_t& closingSeat, std::int16_t& roundOver,
+              std::int16_t& roundCount, const std::array<std::int16_t, 5>& folded,
+              RoundHooks& hooks);
+inline bool nextSeat(BettingState& state, const std::array<std::int16_t, 5>& folded,
+                     RoundHooks& hooks) {
+    return nextSeat(state.actingSeat, state.closingSeat, state.roundOver, state.cardRound, folded,
+                    hooks);
+}
 
 }  // namespace ega::stud

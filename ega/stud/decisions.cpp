@@ -14,8 +14,8 @@ struct Judge : Judgement {
     float sb, bb, call, pot, P;
     bool tight, medium, loose;
 
-    Judge(const DecisionInputs& inputs, Chance& chance)
-        : Judgement(inputs.seatStyle, chance),
+    Judge(const DecisionInputs& inputs, const JudgementDraws& draws)
+        : Judgement(draws),
           in(inputs),
           V(inputs.ownValue),
           S(inputs.ownShowing),
@@ -237,7 +237,12 @@ Decision facingRound4(Judge& j) {
         if (j.bluff(1)) return j.decide(10 * bb + call, "Try a bluff");
         if (j.bluff(0)) return j.decide(0, "Don't even think it");
     }
-    if (B > V) return j.decide(0, j.coin() ? "Beat showing" : "Can't win now");
+    if (B > V) {
+        if (in.littleBluff && B < j.S + 100 && j.coin() && j.bluff(1) && in.raiseCount == 0 &&
+            in.seatMoney >= 10 * bb + call)
+            return j.decide(10 * bb + call, "Try a little bluff");
+        return j.decide(0, j.coin() ? "Beat showing" : "Can't win now");
+    }
     if (j.otherRaiser()) {
         if (V < 111 && in.toCall > 2 * bb) return j.decide(0, "Odds too long");
         if (V < 111 && !j.coin()) return j.decide(0, "Time to get out");
@@ -310,7 +315,11 @@ float amountByPlayersHand(const PlayersHandLook& look, std::int16_t humanValue) 
 }
 
 Decision openingDecision(const DecisionInputs& inputs, Chance& chance) {
-    Judge j(inputs, chance);
+    return openingDecision(inputs, drawJudgement(inputs.seatStyle, chance));
+}
+
+Decision openingDecision(const DecisionInputs& inputs, const JudgementDraws& draws) {
+    Judge j(inputs, draws);
     if (inputs.cardRound < 1 || inputs.cardRound > 4) return j.out;
     if (j.B > j.V && inputs.actingSeat != inputs.openerSeat) {
         if (j.bluff(1) && inputs.cardRound < 4) return j.decide(j.sb, "Bet into him one time");
@@ -331,7 +340,8 @@ Decision openingDecision(const DecisionInputs& inputs, Chance& chance) {
 }
 
 Decision facingBetDecision(const DecisionInputs& inputs, Chance& chance) {
-    Judge j(inputs, chance);
+    const JudgementDraws draws = drawJudgement(inputs.seatStyle, chance);
+    Judge j(inputs, draws);
     if (inputs.cardRound < 1 || inputs.cardRound > 4) return j.out;
     const int V = j.V;
     if (inputs.seatMoney < 2 * j.bb && inputs.toCall > j.bb && V < 100)
@@ -341,6 +351,11 @@ Decision facingBetDecision(const DecisionInputs& inputs, Chance& chance) {
     if (inputs.actingSeat >= 1 && inputs.actingSeat <= 4 && inputs.toCall <= 10 && V > 13 &&
         V < 200 && inputs.cardRound < 3)
         return j.decideSilently(j.call);
+    return facingRoundDecision(inputs, draws);
+}
+
+Decision facingRoundDecision(const DecisionInputs& inputs, const JudgementDraws& draws) {
+    Judge j(inputs, draws);
     switch (inputs.cardRound) {
         case 1:
             return facingRound1(j);

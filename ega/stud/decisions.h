@@ -61,6 +61,9 @@ struct DecisionInputs {
     std::int16_t laidBack = -1;
     // The previous action's amount at the table; 0 after a fold and in Zadi's advice.
     float betAmount = 0;
+    // The last round's bluff into a better showing hand: the text table plays it; the EGA
+    // table's money test never lets it through.
+    bool littleBluff = false;
 
     PlayingStyle seatStyle = PlayingStyle::Tight;
     float seatMoney = 0;
@@ -105,6 +108,7 @@ struct Judgement {
     Decision out;
 
     Judgement(PlayingStyle style, support::Chance& chance) : d(drawJudgement(style, chance)) {}
+    explicit Judgement(const JudgementDraws& draws) : d(draws) {}
     Decision decide(float amount, std::string reason) {
         out.betAmount = amount;
         out.reason = std::move(reason);
@@ -139,8 +143,12 @@ float amountByPlayersHand(const PlayersHandLook& look, std::int16_t humanValue);
 
 // Nobody has bet in the round yet.
 Decision openingDecision(const DecisionInputs& inputs, support::Chance& chance);
+Decision openingDecision(const DecisionInputs& inputs, const JudgementDraws& draws);
 // The seat faces a bet or raise of toCall.
 Decision facingBetDecision(const DecisionInputs& inputs, support::Chance& chance);
+// The card round's own rules facing a bet, after the ones every round tries first (low funds,
+// the look at the player's hand, the small call), which the text table has in its own way.
+Decision facingRoundDecision(const DecisionInputs& inputs, const JudgementDraws& draws);
 
 // The speaker of the advice lines.
 inline constexpr std::string_view zadiSpeaker = "Zadi";

@@ -4,6 +4,42 @@
 
 namespace text::stud {
 
+TieBreak highestSeat(const SeatArray<std::int16_t>& values, const SeatArray<ScoredCards>& keys,
+                     int lastPlace) {
+    TieBreak tie;
+    SeatArray<int> t{};
+    for (std::size_t s = 0; s < main::SeatCount; ++s)
+        t[s] = values[s];
+    std::size_t k = 0;
+    for (;;) {
+        int best = 0;
+        tie.best = -1;
+        for (std::size_t s = 0; s < main::SeatCount; ++s)
+            if (t[s] > best) {
+                best = t[s];
+                tie.best = static_cast<int>(s);
+            }
+        if (tie.best < 0) break;
+        bool anyTied = false;
+        for (std::size_t s = 0; s < main::SeatCount; ++s) {
+            tie.tieFlags[s] = t[s] == best ? 1 : 0;
+            if (tie.tieFlags[s] != 0 && static_cast<int>(s) != tie.best) anyTied = true;
+        }
+        if (!anyTied) break;
+        tie.tieSeen = true;
+        for (std::size_t s = 0; s < main::SeatCount; ++s)
+            t[s] = tie.tieFlags[s] != 0 ? t[s] + (k < 6 ? keys[s][k].value : 0) : 0;
+        if (k > static_cast<std::size_t>(lastPlace)) {
+            tie.tied = true;
+            break;
+        }
+        ++k;
+    }
+    tie.depth = k;
+    if (tie.best < 0) tie.best = main::NoSeat;
+    return tie;
+}
+
 std::int16_t chooseFirstBettor(Scoring& sc, const SeatCards& seatCards,
                                const SeatArray<std::int16_t>& seatFolded, int cardRound,
                                int dealerSeat) {
@@ -16,51 +52,24 @@ std::int16_t chooseFirstBettor(Scoring& sc, const SeatCards& seatCards,
                 sc, static_cast<int>(s),
                 std::span(seatCards[s]).subspan(1, static_cast<std::size_t>(cardRound)));
 
-    SeatArray<int> t{};
-    for (std::size_t s = 0; s < main::SeatCount; ++s)
-        t[s] = sc.showingValue[s];
-    std::size_t k = 0;
-    bool tieSeen = false, resolved = true;
-    int first = -1;
-    SeatArray<bool> tied{};
-    for (;;) {
-        int best = 0;
-        first = -1;
-        for (std::size_t s = 0; s < main::SeatCount; ++s)
-            if (t[s] > best) {
-                best = t[s];
-                first = static_cast<int>(s);
-            }
-        if (first < 0) break;
-        bool anyTied = false;
-        for (std::size_t s = 0; s < main::SeatCount; ++s) {
-            tied[s] = t[s] == best;
-            if (tied[s] && static_cast<int>(s) != first) anyTied = true;
-        }
-        if (!anyTied) break;
-        tieSeen = true;
-        for (std::size_t s = 0; s < main::SeatCount; ++s)
-            t[s] = tied[s] ? t[s] + (k < 6 ? sc.sortedUpCards[s][k].value : 0) : 0;
-        if (k > static_cast<std::size_t>(cardRound)) {
-            resolved = false;
-            break;
-        }
-        ++k;
-    }
-    if (first < 0) return main::NoSeat;
+    const TieBreak tie = highestSeat(sc.showingValue, sc.sortedUpCards, cardRound);
+    int first = tie.best;
+    const std::size_t k = tie.depth;
+    if (first == main::NoSeat) return main::NoSeat;
 
     auto& name = sc.showingName[static_cast<std::size_t>(first)];
-    if (!resolved) {
+    if (tie.tied) {
         for (int i = 1; i <= main::SeatCount; ++i) {
             const int s = (dealerSeat + i) % main::SeatCount;
-            if (tied[static_cast<std::size_t>(s)]) {
+            if (tie.tieFlags[static_cast<std::size_t>(s)] != 0) {
                 first = s;
                 break;
             }
         }
         auto& firstName = sc.showingName[static_cast<std::size_t>(first)];
         firstName = "First " + firstName;
-    } else if (tieSeen && sc.showingValue[static_cast<std::size_t>(first)] < 100 && cardRound > 1) {
+    } else if (tie.tieSeen && sc.showingValue[static_cast<std::size_t>(first)] < 100 &&
+               cardRound > 1) {
         name.clear();
         for (std::size_t i = 1; i < k; ++i)
             name += sc.sortedUpCards[static_cast<std::size_t>(first)][i].rankText() + " ";

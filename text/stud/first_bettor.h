@@ -12,6 +12,22 @@ namespace text::stud {
 
 using SeatCards = SeatArray<std::array<TextCard, 5>>;
 
+// The highest of the values, ties broken card by card: the keys' place k is added to every seat
+// still tied, from place 0 while k is at most lastPlace. `best` is the lowest-numbered seat
+// left on top, main::NoSeat when every value is 0.
+struct TieBreak {
+    int best = -1;
+    // Seats still equal when the places ran out.
+    bool tied = false;
+    // A tie was broken or still stands.
+    bool tieSeen = false;
+    // The place after the one that decided.
+    std::size_t depth = 0;
+    SeatArray<std::int16_t> tieFlags{};
+};
+TieBreak highestSeat(const SeatArray<std::int16_t>& values, const SeatArray<ScoredCards>& keys,
+                     int lastPlace);
+
 // Scores every live seat's up cards 1..cardRound afresh and gives the first bettor; its showing
 // name then reads "First ..." after a tie nothing broke, or its ranks down to the deciding card
 // («A K ») after a broken tie of high cards.

@@ -35,6 +35,9 @@ void TextModule::playSteps(Step step) {
             case Step::OpeningTurn:
                 step = openingTurn();
                 break;
+            case Step::FacingBetTurn:
+                step = facingBetTurn();
+                break;
             case Step::Showdown:
                 showdown();
         }

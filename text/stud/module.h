@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ega/stud/betting_state.h"
 #include "support/chance.h"
 #include "text/main/text_program.h"
 #include "text/stud/card.h"
@@ -39,31 +40,82 @@ constexpr CardPlace RemarkPlaces[main::SeatCount] = {{22, 37}, {18, 2}, {9, 5}, 
 // A longer announcement goes to the message line instead of the seat.
 constexpr std::size_t SeatAnnouncementLength = 14;
 
-class TextModule : public main::TextProgram, protected Scoring {
+// A seat's card area, felt when it folds, and where its one folded back then lies.
+struct FoldedPlace {
+    std::int16_t top, bottom, left, right;
+    CardPlace back;
+};
+
+// What the amount box offers: never more than the player's money, the least never above the
+// most, and the start between them.
+struct AmountLimits {
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    std::int32_t start = 0;
+};
+AmountLimits amountLimits(double maximum, float money, std::int16_t ante, std::int32_t lastAmount);
+
+// A computer opening bet, or Zadi's opening advice, as the table lets it be: no more than the
+// pot, the seat's money and the table limit, never negative, and no more than the player's
+// largest opening bet.
+float capOpeningBet(float betAmount, float pot, float seatMoney, float tableLimit,
+                    std::int16_t humanTopBet);
+
+class TextModule : public main::TextProgram, protected Scoring, protected ega::stud::RoundHooks {
   protected:
     TextModule(platform::Machine& machine, TextSharedBlock& block, const ModuleRules& rules);
 
     // The steps of a hand; each hook names the step that follows it, and the loop runs them
     // until the module chains away.
-    enum class Step { DealNextRound, OpeningTurn, Showdown };
+    enum class Step { DealNextRound, OpeningTurn, FacingBetTurn, Showdown };
     [[noreturn]] void playSteps(Step step);
 
     // --- hooks: each module's own ---
     // Deals the card round `cardRound` and chooses who opens the betting (OpeningTurn), or
     // sees the hand is dealt out (Showdown).
     virtual Step dealNextRound() = 0;
-    // The first turn of a betting round, nobody having bet.
+    // The turn of `actingSeat` while nobody has bet, booked; names what follows.
     virtual Step openingTurn() = 0;
+    // The turn of `actingSeat` facing a bet, booked through applyBet.
+    virtual Step facingBetTurn() = 0;
     [[noreturn]] virtual void showdown() = 0;
     // Returns while two or more seats are in the hand; otherwise the hand ends there.
-    virtual void checkWinByFold() = 0;
-    // The table's word when a betting round closes; clears `roundOver`.
-    virtual void endBettingRound() = 0;
+    void checkWinByFold() override = 0;
+    // With `roundOver` 1 the table's word when a betting round closes (it clears `roundOver`);
+    // with 0 the opening action at the seat.
+    void endBettingRound() override = 0;
     // The words at the seat for a fold or a call just booked.
     virtual void announceFoldOrCall() = 0;
     // The player's seat as the action menu shows it at his turn.
     virtual void showActionSeat() = 0;
     virtual void showTablePot() { showPot(); }
+    // The computer's turns without their booking; run for seat 0 they are Zadi's advice, with
+    // his reason in adviceReason.
+    virtual void computerOpeningTurn() = 0;
+    virtual void computerFacingBet() = 0;
+
+    // --- the betting round, the same in every module ---
+    // Books a call, raise (raiseBy) or fold of `actingSeat`; then the next seat's turn, or the
+    // next deal when the round has closed.
+    Step applyBet();
+    void announceRaise();
+    void capBet();
+    // The hub: true when the betting round has closed (and cardRound counts it).
+    bool nextSeat() {
+        return ega::stud::nextSeat(actingSeat, lastBettor, roundOver, cardRound, block.seatFolded,
+                                   *this);
+    }
+    // Felt over the seat's card area, its one back at the folded place, and the seat out of the
+    // hand.
+    void foldSeatCards(int seat, const FoldedPlace& place);
+    // `bet SEAT AMOUNT POT` for the booking just made; 0 for a check or a fold.
+    void traceBooking();
+    // The action menu on menuItems: menuChoice; in a demonstration hand with advice, Zadi's
+    // choice and amount without asking.
+    void actionMenu();
+    // The amount of a bet or raise (amountVerb, at most amountMaximum) into betAmount, or
+    // amountBoxKey 27 for Cancel.
+    void selectAmountBox();
 
     // --- start-up and the table ---
     // The mouse, the felt (kept in feltScreen before the pot is shown), the pot, and a hand
@@ -169,6 +221,10 @@ class TextModule : public main::TextProgram, protected Scoring {
   private:
     // "Pause" at row 23 until a key or a click, over a copy of the screen.
     void pauseWait();
+    // Zadi's advice on the action menu's turn: his choice, and the box with his reason.
+    void showAdvice();
+    void drawActionMenuItems(std::int16_t top);
+    void showAmount();
 };
 
 }  // namespace text::stud

@@ -58,8 +58,14 @@ struct TableWatch final : platform::HostInput {
     void idle(Machine& m, double) override { m.virtualClock()->advanceToNextTick(); }
 };
 
+// Every seat checks and the hand ends after the last card: the deal alone is looked at.
 struct Probe final : Stud {
     Probe(Machine& m, TextSharedBlock& b) : Stud(m, b) {}
+    Step openingTurn() override {
+        betAmount = 0;
+        return applyOpening();
+    }
+    [[noreturn]] void showdown() override { leaveModule(TextReturnCode::NextHand, "QUIL"); }
     using Stud::drawCardBack;
     using Stud::drawCardFace;
     using Stud::messageLine;

@@ -112,36 +112,4 @@ TextModule::Step Stud::firstBettor() {
     return Step::OpeningTurn;
 }
 
-// TODO(later): the betting round; until then every seat checks, and the check-around goes
-// straight on to the next card.
-TextModule::Step Stud::openingTurn() {
-    ++cardRound;
-    return Step::DealNextRound;
-}
-
-// TODO(later): the showdown and the award; until then the hand goes back to the main program.
-void Stud::showdown() {
-    leaveModule(TextReturnCode::NextHand, "QUIL");
-}
-
-// TODO(later): the award and the remark of a win by folds.
-void Stud::checkWinByFold() {
-    int inHand = 0;
-    for (std::int16_t folded : block.seatFolded)
-        if (folded == 0) ++inHand;
-    if (inHand < 2) showdown();
-}
-
-// TODO(later): the round-end lines.
-void Stud::endBettingRound() {
-    clearSeatRemarks();
-    roundOver = 0;
-}
-
-// TODO(later): the fold and call words.
-void Stud::announceFoldOrCall() {}
-
-// TODO(later): the player's name, money and hole card beside the action menu.
-void Stud::showActionSeat() {}
-
 }  // namespace text::stud

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "text/stud/decisions.h"
 #include "text/stud/module.h"
 #include "text/stud/patter.h"
 
@@ -19,6 +20,44 @@ constexpr CardPlace StudCardPlaces[main::SeatCount][5] = {
     {{11, 75}, {12, 72}, {13, 68}, {12, 64}, {11, 60}},
 };
 
+// Each seat's card area and its folded back.
+constexpr FoldedPlace StudFoldedPlaces[main::SeatCount] = {{13, 22, 31, 52, {17, 37}},
+                                                           {10, 23, 2, 23, {11, 2}},
+                                                           {2, 9, 4, 25, {2, 5}},
+                                                           {2, 9, 52, 76, {2, 71}},
+                                                           {11, 17, 53, 79, {11, 75}}};
+
+// What a computer seat says as it folds: words at its seat, or a message, or neither. r is the
+// reseeded draw below 10; the showing values are those of the last bettor and the first bettor.
+struct FoldRemark {
+    std::string seatText;
+    std::string message;
+};
+FoldRemark foldRemark(int r, int raiseCount, int foldedCount, int bettorShowing,
+                      std::int32_t toCall, int bigBet, int openerShowing,
+                      const std::string& bettorName);
+
+// Where a seat's cards lie at the showdown; its hand name goes five rows lower.
+constexpr CardPlace ShowdownPlaces[main::SeatCount] = {
+    {17, 24}, {11, 2}, {2, 2}, {2, 50}, {11, 50}};
+
+// The remark when all but one seat have folded; r is the reseeded draw below 10.
+std::string foldWinRemark(int r, int winner, int winnerShowing, std::int32_t toCall, int bigBet,
+                          int bestShowing, int cardRound);
+struct ShowdownRemarkFacts {
+    int winner = 0;
+    std::int16_t value = 0;
+    // The winner's arranged cards 0 and 2.
+    int rank0 = 0, rank2 = 0;
+    float winnerMoney = 0;
+    float startingStake = 0;
+    float pot = 0;
+    float biggestPot = 0;
+    std::int16_t winnerHands = 0;
+};
+// The remark of a showdown; r is the reseeded draw below 15.
+std::string showdownRemark(const ShowdownRemarkFacts& facts, int r);
+
 // The seats a deal pass reaches, from the dealer's left round to the dealer, skipping the seats
 // not in the hand.
 std::vector<int> dealOrder(int dealerSeat, const SeatArray<std::int16_t>& seatFolded);
@@ -31,17 +70,60 @@ class Stud : public TextModule, protected PatterState {
   protected:
     Step dealNextRound() override;
     Step openingTurn() override;
+    Step facingBetTurn() override;
     [[noreturn]] void showdown() override;
     void checkWinByFold() override;
     void endBettingRound() override;
     void announceFoldOrCall() override;
     void showActionSeat() override;
+    void computerOpeningTurn() override;
+    void computerFacingBet() override;
+
+    // The judgement on what the turn noted: betAmount, and adviceReason when it names one.
+    virtual void openingDecision();
+    virtual void facingBetDecision();
+
+    void humanOpeningTurn();
+    void humanFacingBet();
+    Step applyOpening();
+    void clearSeatCards(int seat);
+    // The felt over the seat's remark area.
+    void feltAtSeat(int seat);
+    void printAtSeat(int seat, const std::string& text, std::int16_t column = 0);
+    // What a decision reads, from what the turn noted.
+    DecisionInputs decisionInputs() const;
+    void applyDecision(const Decision& decision);
+
+    // The hand's end: the display (unless the hand was won by folds), the award and the menu,
+    // then the display again for as long as the menu or the demonstration asks for it.
+    [[noreturn]] void playOut(bool showFirst);
+    void showdownDisplay();
+    void showSeatHand(int seat);
+    // Pays the pot and ends the module's run, or returns when the hands are to be shown again.
+    void finishHand();
 
     // The card of this pass for `seat`, drawn, clicked, talked about and waited on.
     void dealCard(int seat);
     void dealerPatterAt(int seat);
     // Scores the showing hands, announces the first bettor and opens the betting round.
     Step firstBettor();
+
+    // What the turn notes for the decision.
+    std::int16_t ownValue = 0;
+    std::int16_t ownShowing = 0;
+    std::int16_t ownShowStraight = 0;
+    std::int16_t ownShowFlush = 0;
+    std::int16_t ownStraight = 0;
+    std::int16_t ownFlush = 0;
+    std::int16_t ownCard2 = 0;
+    std::int16_t ownCard3 = 0;
+    std::int16_t bettorShowing = 0;
+    std::int16_t bettorCard2 = 0;
+    std::int16_t bettorCard3 = 0;
+
+    // The seats sharing the pot, and whether any do.
+    SeatArray<std::int16_t> tieFlags{};
+    bool tied = false;
 };
 
 }  // namespace text::stud
