@@ -1,6 +1,7 @@
 // The text five-card stud betting round with every computer judgement supplied by the test: the
 // checks, bets, raises, calls and folds booked, the caps on what a seat puts in, and the player's
 // refusals through the action menu.
+#include <algorithm>
 #include <functional>
 
 #include "platform/number_format.h"
@@ -267,6 +268,28 @@ TEST_F(TextStudBetting, ThePlayerIsRefusedWhatHeCannotDoAndTheMenuComesBack) {
             if (bet.rfind(std::string(c.playerBooking) + " ", 0) == 0) called = true;
         EXPECT_TRUE(called) << "the call after the refusal: " << run.ended;
         EXPECT_EQ(block.seatMoney[0], c.money - (c.raisesFirst + 1) * 5.0F);
+    }
+}
+
+TEST_F(TextStudBetting, APlayerWithNoMoneyOrOnTheMarkerMayNotOpenButMayCheck) {
+    struct Case {
+        float money;
+        const char* refusal;
+    };
+    for (Case c : {Case{0, "You don't have any money to bet, Zuz!"},
+                   Case{-5, "You may only call on your marker, not bet!"}}) {
+        SCOPED_TRACE(c.refusal);
+        SetUp();
+        TextSharedBlock block = fiveDollarTable();
+        block.seatMoney[0] = c.money;
+        // Every computer seat checks, so the player's turn opens the round.
+        const std::string script = std::string("expect Bets, Zuz\nkey b\nexpect ") + c.refusal +
+                                   "\nkey Enter\nexpect Bets, Zuz\nkey c\n";
+        const Run run = play(
+            block, [](int, std::int32_t, bool) { return 0.0F; }, script);
+        EXPECT_NE(std::find(run.bets.begin(), run.bets.end(), "bet 0 0 25"), run.bets.end())
+            << "the player's check: " << run.ended;
+        EXPECT_EQ(block.seatMoney[0], c.money);
     }
 }
 
