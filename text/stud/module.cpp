@@ -12,8 +12,6 @@ constexpr char Shade = static_cast<char>(176);
 const std::string Blanks80(80, ' ');
 const std::string Felt16(16, Shade);
 
-constexpr std::uint8_t F5 = 63, F6 = 64, F7 = 65, F8 = 66, F10 = 68;
-
 const std::string CardTop = "\xDA\xC4\xC4\xC4\xBF";
 const std::string CardBottom = "\xC0\xC4\xC4\xC4\xD9";
 const std::string BackMiddle = "\xB3\xB0\xB0\xB0\xB3";
@@ -209,31 +207,14 @@ void TextModule::pacedWait() {
         support::waitTicks(machine, 1);
         keyText = inkey();
         if (mouseActive != 0) support::mousePresses(machine, leftPresses, rightPresses);
-        auto extended = [&](std::uint8_t scan) {
-            return keyText.size() == 2 && keyText[0] == '\0' &&
-                   static_cast<std::uint8_t>(keyText[1]) == scan;
-        };
         if (keyText == "\x1b") {
             if (block.tutorialMode != 1) leaveModule(TextReturnCode::GameMenu, "QUIL");
             if (rules.escEndsGameWhenSeatOut && block.seatOut[main::HumanSeat] == 1)
                 leaveModule(TextReturnCode::GameOver, "QUIL");
             leaveModule(rules.observedCode, "zadi.ovl");
         }
-        if (extended(F5)) {
-            block.pace = 0;
-            machine.tone(rules.slowPaceHertz, 0.5);
-        } else if (extended(F6)) {
-            block.pace = 1;
-            machine.tone(300, 0.5);
-        } else if (extended(F7)) {
-            block.pace = 2;
-            machine.tone(500, 0.5);
-        } else if (extended(F8)) {
-            block.pace = 3;
-            machine.tone(700, 0.5);
-        } else if (extended(F10)) {
-            block.soundOff = block.soundOff == 0 ? 1 : 0;
-        } else if (keyText == " " || (mouseActive != 0 && rightPresses != 0)) {
+        if (paceOrSoundKey(rules.slowPaceHertz)) continue;
+        if (keyText == " " || (mouseActive != 0 && rightPresses != 0)) {
             pauseWait();
             break;
         }
