@@ -452,6 +452,36 @@ TEST_F(TextTutorialRun, TheMainMenuTheClassALessonAndADemonstrationHand) {
     EXPECT_NE(all.find("chain stud.ovl 9\n"), std::string::npos) << all;
 }
 
+// The whole road: the class deals a demonstration hand through the main program's pass, Zadi
+// plays it in the five-card stud module, and the class offers another; then the main menu.
+TEST_F(TextTutorialRun, ADemonstrationHandPlaysThroughAndComesBackToTheClass) {
+    for (const char* program : {"stud.ovl", "zadi.ovl"})
+        std::ofstream(dir / "prog" / program) << "";
+    const std::string script =
+        "expect What was your name again?\n"
+        "type Zuz\nkey Enter\n"
+        "expect Do you wish to use the mouse, Zuz?\n"
+        "type n\n"
+        "expect Play poker\n"
+        "key z\n"
+        "expect Select table\nkey Enter\n" +
+        topics +
+        "key 5\nexpect lesson line 17\nkey Space\n"
+        "expect lesson line 34\nkey Space\n"
+        "expect  Observe 5 Stud play \nkey o\n"
+        "expect  Observe another hand \nkey q\n" +
+        topics + "key m\nexpect Play poker\nkey e\n";
+    EXPECT_EQ(run(text::textEdition(), script, "quil"), platform::ExitNormal) << file("dump");
+    const std::string all = file("trace");
+    const std::vector<std::string> order = {"chain QUIL 9\n", "chain stud.ovl 9\n",
+                                            "chain zadi.ovl 5\n", "chain QUIL 3\n"};
+    std::size_t at = 0;
+    for (const std::string& line : order) {
+        at = all.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << all;
+    }
+}
+
 // Back from the hand the class offers another; the main menu then shows the player's own name
 // with the class's mode and pace, as the player has no settings file.
 TEST_F(TextTutorialRun, BackFromAHandToTheClassAndOnToTheMainMenu) {
