@@ -293,6 +293,36 @@ TEST_F(TextStudBetting, APlayerWithNoMoneyOrOnTheMarkerMayNotOpenButMayCheck) {
     }
 }
 
+TEST_F(TextStudBetting, InPracticeF2AdvisesAndEnterTakesTheAdvice) {
+    struct Case {
+        const char* advice;
+        std::int32_t extra;  // what seat 0's judgement adds to the call
+        const char* keys;
+        const char* booking;
+    };
+    for (Case c :
+         {Case{"Call the $5", 0, "key Enter\n", "bet 0 5 "},
+          Case{"Raise $5", 5, "key Enter\nexpect Select amount to\nkey Enter\n", "bet 0 10 "}}) {
+        SCOPED_TRACE(c.advice);
+        SetUp();
+        TextSharedBlock block = fiveDollarTable();
+        block.practiceMode = 1;
+        const std::string script =
+            std::string("expect $5 to you, Zuz.\nkey F2\nexpect ") + c.advice + "\n" + c.keys;
+        const Run run = play(
+            block,
+            [&](int seat, std::int32_t toCall, bool facing) {
+                if (!facing) return 5.0F;
+                return static_cast<float>(toCall + (seat == 0 ? c.extra : 0));
+            },
+            script);
+        bool booked = false;
+        for (const std::string& bet : run.bets)
+            if (bet.rfind(c.booking, 0) == 0) booked = true;
+        EXPECT_TRUE(booked) << run.ended;
+    }
+}
+
 TEST_F(TextStudBetting, TheHandEndsWhereTheTableAndTheDemonstrationSay) {
     // The player out of the game: the demonstration still shows the hands twice, then goes back
     // to the main program.
