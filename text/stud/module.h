@@ -19,6 +19,17 @@ namespace text::stud {
 using main::TextReturnCode;
 using main::TextSharedBlock;
 
+// The words of a computer seat's fold that differ between the modules.
+struct FoldRemarkTexts {
+    // Draw 1 after two raises or more.
+    std::string afterRaises = "Let me out of this mess!";
+    // Draw 3 facing more than tooRichBigBets big bets.
+    std::string tooRich = "Too rich for my blood!";
+    int tooRichBigBets = 2;
+    // Draw 5 when the round's opener holds more than a pair.
+    std::string strongOpener = "I'm out of here!";
+};
+
 // What differs between the modules in the routines they share.
 struct ModuleRules {
     // The code Esc in a demonstration hand goes back to the tutorial with.
@@ -27,7 +38,20 @@ struct ModuleRules {
     bool escEndsGameWhenSeatOut;
     // The tone of F5 in a paced wait.
     double slowPaceHertz = 100;
+    // A demonstration hand over with seat 0 out goes on to the next hand, not back to the class.
+    bool nextHandWhenSeatOut = true;
+    FoldRemarkTexts foldTexts{};
 };
+
+// What a computer seat says as it folds: words at its seat, or a message, or neither. r is the
+// reseeded draw below 10; the values are those of the last bettor and the round's opener.
+struct FoldRemark {
+    std::string seatText;
+    std::string message;
+};
+FoldRemark foldRemark(int r, int raiseCount, int foldedCount, int bettorShowing,
+                      std::int32_t toCall, int bigBet, int openerShowing,
+                      const std::string& bettorName, const FoldRemarkTexts& texts = {});
 
 // Where a card box has its top-left cell.
 struct CardPlace {
@@ -39,6 +63,10 @@ constexpr CardPlace RemarkPlaces[main::SeatCount] = {{22, 37}, {18, 2}, {9, 5}, 
 
 // A longer announcement goes to the message line instead of the seat.
 constexpr std::size_t SeatAnnouncementLength = 14;
+
+// Where a seat's cards lie at the showdown; its hand name goes five rows lower.
+constexpr CardPlace ShowdownPlaces[main::SeatCount] = {
+    {17, 24}, {11, 2}, {2, 2}, {2, 50}, {11, 50}};
 
 // A seat's card area, felt when it folds, and where its one folded back then lies.
 struct FoldedPlace {
@@ -74,18 +102,37 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     // Deals the card round `cardRound` and chooses who opens the betting (OpeningTurn), or
     // sees the hand is dealt out (Showdown).
     virtual Step dealNextRound() = 0;
-    // The turn of `actingSeat` while nobody has bet, booked; names what follows.
-    virtual Step openingTurn() = 0;
+    // The turn of `actingSeat` while nobody has bet, booked; names what follows. By default
+    // the player's through the action menu, the computer's through its judgement.
+    virtual Step openingTurn();
     // The turn of `actingSeat` facing a bet, booked through applyBet.
     virtual Step facingBetTurn() = 0;
     [[noreturn]] virtual void showdown() = 0;
-    // Returns while two or more seats are in the hand; otherwise the hand ends there.
-    void checkWinByFold() override = 0;
+    // Returns while two or more seats are in the hand; otherwise the remark of foldWinTaunt and
+    // the end of the hand.
+    void checkWinByFold() override;
+    // The winner's remark when the others folded; r is the reseeded draw below 10.
+    virtual std::string foldWinTaunt(int r) = 0;
     // With `roundOver` 1 the table's word when a betting round closes (it clears `roundOver`);
     // with 0 the opening action at the seat.
     void endBettingRound() override = 0;
-    // The words at the seat for a fold or a call just booked.
-    virtual void announceFoldOrCall() = 0;
+    // The words at the seat for a fold or a call just booked; the fold remarks of
+    // rules.foldTexts, and a longer last wait in the last betting round.
+    virtual void announceFoldOrCall();
+    virtual bool lastBettingRound() const = 0;
+    // The player's prompt on the message line at his opening turn.
+    virtual std::string openingPrompt() const = 0;
+    // Every live seat checked: the table's remark and what follows.
+    virtual Step checkedAround() = 0;
+    // An opening bet of `actingSeat` about to be booked.
+    virtual void noteOpeningBet() {}
+    // The computer's words with a raise, r the reseeded draw below 15: empty leaves the message
+    // as it was.
+    virtual std::string raiseRemark(int r) = 0;
+    // Felt over the seat's card area, and its one back when it folds.
+    virtual void clearSeatCards(int seat) = 0;
+    // Paints the showdown or the all-hands display, with the winner found and labelled.
+    virtual void showdownDisplay() = 0;
     // The player's seat as the action menu shows it at his turn.
     virtual void showActionSeat() = 0;
     virtual void showTablePot() { showPot(); }
@@ -95,6 +142,28 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     virtual void computerFacingBet() = 0;
 
     // --- the betting round, the same in every module ---
+    // The player's turns through the action menu: betAmount, or the module left by Quit.
+    void humanOpeningTurn();
+    void humanFacingBet();
+    // The prompt in messageText at the player's turn: left standing, or in a demonstration hand
+    // shown for its wait and cleared.
+    void showTurnPrompt();
+    // Books the opening turn just decided, labels it, and names what follows.
+    Step applyOpening();
+    // The check-around's remark: draw 1 or 4 of five.
+    void checkAroundRemark(const std::string& one, const std::string& four);
+    // A computer bet after checks, draw 3 or 2 of eight: text + the opener's name + "!".
+    void betAfterChecksRemark(const std::string& three, const std::string& two);
+    // After the facing decision: the table limit, the marker, the pot and the raise count, then
+    // the raise remark. Zadi's advice stops where the player's own caps begin.
+    void finishFacingDecision();
+    // " Bet " and the amount, or a check, at the seat; then 8 units.
+    void labelOpeningAction();
+    void printAtSeat(int seat, const std::string& text, std::int16_t column = 0);
+    // The label and the amount's money text at column 6 of the seat's remark area.
+    void printAmountAtSeat(int seat, const std::string& label, float amount);
+    // The felt over the seat's remark area.
+    void feltAtSeat(int seat);
     // Books a call, raise (raiseBy) or fold of `actingSeat`; then the next seat's turn, or the
     // next deal when the round has closed.
     Step applyBet();
@@ -116,6 +185,21 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     // The amount of a bet or raise (amountVerb, at most amountMaximum) into betAmount, or
     // amountBoxKey 27 for Cancel.
     void selectAmountBox();
+
+    // --- the end of the hand ---
+    // The seat left when all the others folded, into foldWinner; false while two are in.
+    bool findFoldWinner();
+    // The display (unless the hand was won by folds), the award and the menu, then the display
+    // again for as long as the menu or the demonstration asks for it.
+    [[noreturn]] void playOut(bool showFirst);
+    // One seat at the showdown: its hand name, and its cards face up in sortedUpCards order or
+    // its one back when it folded.
+    void showSeatHand(int seat);
+    // The winner's hand name at the winner and every tied seat; the tie flags cleared after the
+    // all-hands display.
+    void labelWinner();
+    // Pays the pot and ends the module's run, or returns when the hands are to be shown again.
+    void finishHand();
 
     // --- start-up and the table ---
     // The mouse, the felt (kept in feltScreen before the pot is shown), the pot, and a hand
@@ -217,6 +301,9 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
 
     // --- the end of the hand ---
     std::int16_t replayDone = 0;
+    // The seats sharing the pot, and whether any do.
+    SeatArray<std::int16_t> tieFlags{};
+    bool tied = false;
 
   private:
     // "Pause" at row 23 until a key or a click, over a copy of the screen.

@@ -27,20 +27,6 @@ constexpr FoldedPlace StudFoldedPlaces[main::SeatCount] = {{13, 22, 31, 52, {17,
                                                            {2, 9, 52, 76, {2, 71}},
                                                            {11, 17, 53, 79, {11, 75}}};
 
-// What a computer seat says as it folds: words at its seat, or a message, or neither. r is the
-// reseeded draw below 10; the showing values are those of the last bettor and the first bettor.
-struct FoldRemark {
-    std::string seatText;
-    std::string message;
-};
-FoldRemark foldRemark(int r, int raiseCount, int foldedCount, int bettorShowing,
-                      std::int32_t toCall, int bigBet, int openerShowing,
-                      const std::string& bettorName);
-
-// Where a seat's cards lie at the showdown; its hand name goes five rows lower.
-constexpr CardPlace ShowdownPlaces[main::SeatCount] = {
-    {17, 24}, {11, 2}, {2, 2}, {2, 50}, {11, 50}};
-
 // The remark when all but one seat have folded; r is the reseeded draw below 10.
 std::string foldWinRemark(int r, int winner, int winnerShowing, std::int32_t toCall, int bigBet,
                           int bestShowing, int cardRound);
@@ -69,12 +55,16 @@ class Stud : public TextModule, protected PatterState {
 
   protected:
     Step dealNextRound() override;
-    Step openingTurn() override;
     Step facingBetTurn() override;
     [[noreturn]] void showdown() override;
-    void checkWinByFold() override;
+    std::string foldWinTaunt(int r) override;
     void endBettingRound() override;
-    void announceFoldOrCall() override;
+    bool lastBettingRound() const override;
+    std::string openingPrompt() const override;
+    Step checkedAround() override;
+    std::string raiseRemark(int r) override;
+    void clearSeatCards(int seat) override;
+    void showdownDisplay() override;
     void showActionSeat() override;
     void computerOpeningTurn() override;
     void computerFacingBet() override;
@@ -83,24 +73,9 @@ class Stud : public TextModule, protected PatterState {
     virtual void openingDecision();
     virtual void facingBetDecision();
 
-    void humanOpeningTurn();
-    void humanFacingBet();
-    Step applyOpening();
-    void clearSeatCards(int seat);
-    // The felt over the seat's remark area.
-    void feltAtSeat(int seat);
-    void printAtSeat(int seat, const std::string& text, std::int16_t column = 0);
     // What a decision reads, from what the turn noted.
     DecisionInputs decisionInputs() const;
     void applyDecision(const Decision& decision);
-
-    // The hand's end: the display (unless the hand was won by folds), the award and the menu,
-    // then the display again for as long as the menu or the demonstration asks for it.
-    [[noreturn]] void playOut(bool showFirst);
-    void showdownDisplay();
-    void showSeatHand(int seat);
-    // Pays the pot and ends the module's run, or returns when the hands are to be shown again.
-    void finishHand();
 
     // The card of this pass for `seat`, drawn, clicked, talked about and waited on.
     void dealCard(int seat);
@@ -120,10 +95,6 @@ class Stud : public TextModule, protected PatterState {
     std::int16_t bettorShowing = 0;
     std::int16_t bettorCard2 = 0;
     std::int16_t bettorCard3 = 0;
-
-    // The seats sharing the pot, and whether any do.
-    SeatArray<std::int16_t> tieFlags{};
-    bool tied = false;
 };
 
 }  // namespace text::stud

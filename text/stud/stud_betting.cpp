@@ -12,7 +12,6 @@ namespace text::stud {
 namespace {
 
 constexpr char Shade = static_cast<char>(176);
-constexpr std::int16_t HumanTopBetMost = 32767;
 
 ega::stud::PlayingStyle styleOf(std::int16_t code) {
     return static_cast<ega::stud::PlayingStyle>(code);
@@ -20,98 +19,10 @@ ega::stud::PlayingStyle styleOf(std::int16_t code) {
 
 }  // namespace
 
-FoldRemark foldRemark(int r, int raiseCount, int foldedCount, int bettorShowing,
-                      std::int32_t toCall, int bigBet, int openerShowing,
-                      const std::string& bettorName) {
-    FoldRemark remark;
-    if (r == 0) remark.seatText = " Beats me! ";
-    if (r == 1 && raiseCount > 1 && foldedCount < 2) remark.message = "Let me out of this mess!";
-    if (r == 3 && raiseCount > 0 && bettorShowing < 100)
-        remark.message = "What are you so proud of, " + bettorName + "?";
-    if (r == 3 && toCall > 2 * bigBet) remark.message = "Too rich for my blood!";
-    if (r == 5 && openerShowing < 100) remark.seatText = " I'm gone! ";
-    if (r == 5 && openerShowing > 100) remark.seatText = "I'm out of here!";
-    if (r == 6 && openerShowing > 100) remark.seatText = " Can't stay! ";
-    return remark;
-}
-
-void Stud::feltAtSeat(int seat) {
-    const CardPlace place = RemarkPlaces[static_cast<std::size_t>(seat)];
-    printText = std::string(16, Shade);
-    printRow = place.row;
-    printCol = place.column;
-    printFg = block.tableFg;
-    printBg = block.tableBg;
-    printAt();
-}
-
-void Stud::printAtSeat(int seat, const std::string& text, std::int16_t column) {
-    const CardPlace place = RemarkPlaces[static_cast<std::size_t>(seat)];
-    printText = text;
-    printRow = place.row;
-    printCol = static_cast<std::int16_t>(place.column + column);
-    printFg = static_cast<std::int16_t>(block.menuFg + 8);
-    printBg = block.tableBg;
-    printAt();
-}
-
-TextModule::Step Stud::openingTurn() {
-    if (actingSeat == main::HumanSeat)
-        humanOpeningTurn();
-    else
-        computerOpeningTurn();
-    return applyOpening();
-}
-
-void Stud::humanOpeningTurn() {
-    for (;;) {
-        if (block.tutorialMode != 1) support::flushKeyboard(machine);
-        const std::string& name = showingName[main::HumanSeat];
-        messageText = std::string(20, ' ') + "Your " + name +
-                      (name.ends_with("'s") ? " Bet, " : " Bets, ") +
-                      block.seatName[main::HumanSeat];
-        if (block.tutorialMode != 1) {
-            noWaitOnce = 1;
-            messageLine();
-        } else {
-            messageLine();
-            messageLine("");
-        }
-        menuItems[1] = " Bet... ";
-        menuItems[2] = " Check  ";
-        menuItems[3] = " Quit   ";
-        menuCount = 3;
-        menuAtTurn = 1;
-        adviceKind = 1;
-        actionMenu();
-        menuAtTurn = 0;
-        if (block.tutorialMode == 1) return;
-        if (menuChoice == 3) leaveModule(TextReturnCode::GameMenu, "QUIL");
-        if (menuChoice == 2) {
-            betAmount = 0;
-            return;
-        }
-        const float money = block.seatMoney[main::HumanSeat];
-        if (money == 0) {
-            messageText =
-                "You don't have any money to bet, " + block.seatName[main::HumanSeat] + "!";
-            waitMessage();
-            continue;
-        }
-        if (money < 0) {
-            messageText = "You may only call on your marker, not bet!";
-            waitMessage();
-            continue;
-        }
-        amountVerb = "bet";
-        amountMaximum = std::min(block.pot, block.tableLimit);
-        selectAmountBox();
-        if (amountBoxKey == 27) continue;
-        if (betAmount > block.humanTopBet)
-            block.humanTopBet = static_cast<std::int16_t>(
-                std::min<float>(betAmount, static_cast<float>(HumanTopBetMost)));
-        return;
-    }
+std::string Stud::openingPrompt() const {
+    const std::string& name = showingName[main::HumanSeat];
+    return std::string(20, ' ') + "Your " + name + (name.ends_with("'s") ? " Bet, " : " Bets, ") +
+           block.seatName[main::HumanSeat];
 }
 
 void Stud::computerOpeningTurn() {
@@ -136,43 +47,13 @@ void Stud::computerOpeningTurn() {
     openingDecision();
     capBet();
     if (actingSeat == main::HumanSeat) return;
-    if (betAmount > 0 && toCall == 0 && actingSeat != highSeat) {
-        chance.reseed();
-        remarkDraw = static_cast<std::int16_t>(chance.random(8));
-        const std::string& opener = block.seatName[static_cast<std::size_t>(highSeat)];
-        if (remarkDraw == 3) messageLine("Get your checks at the bank, " + opener + "!");
-        if (remarkDraw == 2) messageLine("I'll bet your hand for you, " + opener + "!");
-    }
+    betAfterChecksRemark("Get your checks at the bank, ", "I'll bet your hand for you, ");
 }
 
-TextModule::Step Stud::applyOpening() {
-    messageLine("");
-    const auto me = static_cast<std::size_t>(actingSeat);
-    if (betAmount > 0) {
-        betMade = 1;
-        block.seatMoney[me] -= betAmount;
-        block.pot += betAmount;
-        roundStake[me] += static_cast<std::int32_t>(std::nearbyint(betAmount));
-        betSeat = actingSeat;
-    }
-    traceBooking();
-    roundOver = 0;
-    endBettingRound();
-    showTablePot();
-    if (nextSeat()) return Step::DealNextRound;
-    if (betAmount > 0) return Step::FacingBetTurn;
-    do
-        lastBettor = static_cast<std::int16_t>((lastBettor + 1) % main::SeatCount);
-    while (block.seatFolded[static_cast<std::size_t>(lastBettor)] != 0);
-    if (lastBettor == highSeat && betMade == 0) {
-        chance.reseed();
-        remarkDraw = static_cast<std::int16_t>(chance.random(5));
-        if (remarkDraw == 1) messageLine("Who's afraid of who?");
-        if (remarkDraw == 4) messageLine("Bunch of chickens!");
-        ++cardRound;
-        return Step::DealNextRound;
-    }
-    return Step::OpeningTurn;
+TextModule::Step Stud::checkedAround() {
+    checkAroundRemark("Who's afraid of who?", "Bunch of chickens!");
+    ++cardRound;
+    return Step::DealNextRound;
 }
 
 TextModule::Step Stud::facingBetTurn() {
@@ -185,67 +66,9 @@ TextModule::Step Stud::facingBetTurn() {
     }
     messageText = std::string(20, ' ') + "$" + std::to_string(toCall) + " to you, " +
                   block.seatName[main::HumanSeat] + ".";
-    if (block.tutorialMode != 1) {
-        noWaitOnce = 1;
-        messageLine();
-    } else {
-        messageLine();
-        messageLine("");
-    }
+    showTurnPrompt();
     humanFacingBet();
     return applyBet();
-}
-
-void Stud::humanFacingBet() {
-    for (;;) {
-        if (block.tutorialMode != 1) support::flushKeyboard(machine);
-        menuItems[1] = " Call     ";
-        menuItems[2] = " Raise... ";
-        menuItems[3] = " Fold     ";
-        menuItems[4] = " Quit     ";
-        menuCount = 4;
-        menuAtTurn = 1;
-        adviceKind = 2;
-        actionMenu();
-        menuAtTurn = 0;
-        if (block.tutorialMode == 1) {
-            if (betAmount > static_cast<float>(toCall))
-                raiseBy = static_cast<std::int32_t>(
-                    std::nearbyint(betAmount - static_cast<float>(toCall)));
-            return;
-        }
-        if (menuChoice == 4) leaveModule(TextReturnCode::GameMenu, "QUIL");
-        if (menuChoice == 1) {
-            betAmount = static_cast<float>(toCall);
-            return;
-        }
-        if (menuChoice == 3) {
-            betAmount = 0;
-            return;
-        }
-        const float money = block.seatMoney[main::HumanSeat];
-        if (raiseCount == 3) {
-            messageText = "Maximum of 3 raises, call or fold!";
-            waitMessage();
-            continue;
-        }
-        if (money <= static_cast<float>(toCall)) {
-            messageText = money == static_cast<float>(toCall)
-                              ? "You don't have enough money to call and raise too!"
-                              : "You are broke and can only call on your marker!";
-            waitMessage();
-            continue;
-        }
-        amountVerb = "raise";
-        amountMaximum =
-            std::min({static_cast<double>(money) - toCall, static_cast<double>(block.pot),
-                      static_cast<double>(block.tableLimit)});
-        selectAmountBox();
-        if (amountBoxKey == 27) continue;
-        raiseBy = static_cast<std::int32_t>(std::nearbyint(betAmount));
-        betAmount = static_cast<float>(raiseBy + toCall);
-        return;
-    }
 }
 
 void Stud::computerFacingBet() {
@@ -281,30 +104,13 @@ void Stud::computerFacingBet() {
     ownStraight = straightDraw;
     ownFlush = flushDraw;
     facingBetDecision();
-    const auto call = static_cast<float>(toCall);
-    betAmount = std::min(betAmount, call + block.tableLimit);
-    if (actingSeat == main::HumanSeat && block.tutorialMode != 1) return;
-    const float money = block.seatMoney[me];
-    if (betAmount > 0 && money < betAmount) {
-        betAmount = money > call ? money : call;
-        if (money < betAmount) messageLine("Calling on my marker!");
-    }
-    betAmount = std::min(betAmount, block.pot);
-    if (betAmount > call) {
-        if (raiseCount < 3)
-            raiseBy = static_cast<std::int32_t>(std::nearbyint(betAmount - call));
-        else
-            betAmount = call;
-    }
-    if (actingSeat == main::HumanSeat) return;
-    if (raiseBy > 0) {
-        chance.reseed();
-        remarkDraw = static_cast<std::int16_t>(chance.random(15));
-        if (remarkDraw == 0) messageText = "I got you beat " + block.seatName[bettor] + "!";
-        if (remarkDraw == 2 && bestShowing < 100 && cardRound > 2)
-            messageText = "I think you are bluffing!";
-        if (!messageText.empty()) messageLine();
-    }
+    finishFacingDecision();
+}
+
+std::string Stud::raiseRemark(int r) {
+    if (r == 0) return "I got you beat " + block.seatName[static_cast<std::size_t>(lastBettor)] + "!";
+    if (r == 2 && bestShowing < 100 && cardRound > 2) return "I think you are bluffing!";
+    return {};
 }
 
 DecisionInputs Stud::decisionInputs() const {
@@ -383,56 +189,11 @@ void Stud::endBettingRound() {
             messageLine("Pot's right, cards coming");
         return;
     }
-    if (betAmount > 0) {
-        printAtSeat(actingSeat, " Bet ");
-        moneyAmount = betAmount;
-        moneyText();
-        printRow = RemarkPlaces[static_cast<std::size_t>(actingSeat)].row;
-        printCol = static_cast<std::int16_t>(
-            RemarkPlaces[static_cast<std::size_t>(actingSeat)].column + 6);
-        printAt();
-    } else {
-        printAtSeat(actingSeat, actingSeat != highSeat && toCall == 0 ? "  Check along!  "
-                                                                      : "     Check      ");
-    }
-    waitFor(8);
+    labelOpeningAction();
 }
 
-void Stud::announceFoldOrCall() {
-    feltAtSeat(actingSeat);
-    waitFor(8);
-    if (betAmount == 0) {
-        if (actingSeat != main::HumanSeat) {
-            messageText.clear();
-            chance.reseed();
-            remarkDraw = static_cast<std::int16_t>(chance.random(10));
-            const FoldRemark remark =
-                foldRemark(remarkDraw, raiseCount, block.foldedCount,
-                           showingValue[static_cast<std::size_t>(lastBettor)], toCall, block.bigBet,
-                           showingValue[static_cast<std::size_t>(highSeat)],
-                           block.seatName[static_cast<std::size_t>(lastBettor)]);
-            if (!remark.seatText.empty()) {
-                printAtSeat(actingSeat, remark.seatText);
-                waitFor(18);
-            }
-            messageLine(remark.message);
-        }
-        feltAtSeat(actingSeat);
-        block.seatFolded[static_cast<std::size_t>(actingSeat)] = 1;
-        clearSeatCards(actingSeat);
-    } else {
-        chance.reseed();
-        remarkDraw = static_cast<std::int16_t>(chance.random(3));
-        printAtSeat(actingSeat, remarkDraw == 1 ? " See " : " Call");
-        moneyAmount = static_cast<float>(toCall);
-        moneyText();
-        printRow = RemarkPlaces[static_cast<std::size_t>(actingSeat)].row;
-        printCol = static_cast<std::int16_t>(
-            RemarkPlaces[static_cast<std::size_t>(actingSeat)].column + 6);
-        printAt();
-    }
-    waitFor(cardRound == 4 ? 18 : 9);
-    messageLine("");
+bool Stud::lastBettingRound() const {
+    return cardRound == 4;
 }
 
 void Stud::clearSeatCards(int seat) {
