@@ -87,7 +87,7 @@ void TextModule::announceRaise() {
     raiseBy = 0;
 }
 
-void TextModule::foldSeatCards(int seat, const FoldedPlace& place) {
+void TextModule::feltOverCards(const FoldedPlace& place) {
     printText =
         std::string(static_cast<std::size_t>(place.right - place.left + 1), static_cast<char>(176));
     printFg = block.tableFg;
@@ -95,6 +95,10 @@ void TextModule::foldSeatCards(int seat, const FoldedPlace& place) {
     printCol = place.left;
     for (printRow = place.top; printRow <= place.bottom; ++printRow)
         printAt();
+}
+
+void TextModule::foldSeatCards(int seat, const FoldedPlace& place) {
+    feltOverCards(place);
     drawCardBack(place.back);
     block.seatFolded[static_cast<std::size_t>(seat)] = 1;
     if (lastRaiser == seat) lastRaiser = -1;

@@ -63,6 +63,22 @@ void TextModule::paintFelt() {
         printAt();
 }
 
+void TextModule::showSeatNameAndMoney() {
+    printText = block.seatName[main::HumanSeat];
+    printRow = 22;
+    printCol = 52;
+    printFg = block.tableFg;
+    printBg = block.tableBg;
+    printAt();
+    if (block.tutorialMode != 1) {
+        moneyAmount = block.seatMoney[main::HumanSeat];
+        moneyText();
+        printRow = 22;
+        printCol = 58;
+        printAt();
+    }
+}
+
 void TextModule::drawCardBack(CardPlace place) {
     printFg = block.cardFaceColour;
     printBg = block.cardBackColour;

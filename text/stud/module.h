@@ -170,13 +170,14 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     void announceRaise();
     void capBet();
     // The hub: true when the betting round has closed (and cardRound counts it).
-    bool nextSeat() {
+    virtual bool nextSeat() {
         return ega::stud::nextSeat(actingSeat, lastBettor, roundOver, cardRound, block.seatFolded,
                                    *this);
     }
     // Felt over the seat's card area, its one back at the folded place, and the seat out of the
     // hand.
     void foldSeatCards(int seat, const FoldedPlace& place);
+    void feltOverCards(const FoldedPlace& place);
     // `bet SEAT AMOUNT POT` for the booking just made; 0 for a check or a fold.
     void traceBooking();
     // The action menu on menuItems: menuChoice; in a demonstration hand with advice, Zadi's
@@ -206,6 +207,8 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     // with nothing dealt or bet yet.
     void moduleStart();
     void paintFelt();
+    // The player's name and, outside a demonstration hand, his money by his cards.
+    void showSeatNameAndMoney();
     void drawCardBack(CardPlace place);
     void drawCardFace(CardPlace place, const TextCard& card);
     // The deal's click: a short tone, or a tick's silence with the sound off.

@@ -201,19 +201,7 @@ void Stud::clearSeatCards(int seat) {
 }
 
 void Stud::showActionSeat() {
-    printText = block.seatName[main::HumanSeat];
-    printRow = 22;
-    printCol = 52;
-    printFg = block.tableFg;
-    printBg = block.tableBg;
-    printAt();
-    if (block.tutorialMode != 1) {
-        moneyAmount = block.seatMoney[main::HumanSeat];
-        moneyText();
-        printRow = 22;
-        printCol = 58;
-        printAt();
-    }
+    showSeatNameAndMoney();
     printFg = block.tableFg;
     printBg = block.tableBg;
     printText = std::string(5, Shade);
