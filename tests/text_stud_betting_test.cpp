@@ -3,7 +3,10 @@
 // refusals through the action menu.
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <sstream>
 
+#include "platform/cp437.h"
 #include "platform/number_format.h"
 #include "scenario.h"
 #include "text/stud/stud.h"
@@ -361,6 +364,84 @@ TEST_F(TextStudBetting, TheHandEndsWhereTheTableAndTheDemonstrationSay) {
     for (std::size_t s = 1; s < 5; ++s)
         after += block.seatMoney[s];
     EXPECT_EQ(after, before);
+}
+
+TEST_F(TextStudBetting, TheEndOfHandMenuOffersWhatTheDisplayAndTheModeAllow) {
+    const std::string next = " Next hand      ", showAll = " Show all hands ",
+                      decks = " Change decks   ", quit = " Quit           ";
+    struct Menu {
+        std::vector<std::string> items;
+        char key;
+    };
+    struct Case {
+        const char* name;
+        std::int16_t practiceMode, colourDisplay, tutorialMode;
+        std::vector<Menu> menus;
+        const char* ended;
+        std::int16_t changeDecks;
+    };
+    const Case cases[] = {
+        {"colour", 0, 1, 0, {{{next, decks, quit}, 'n'}}, "chain QUIL", 0},
+        {"monochrome", 0, 0, 0, {{{next, quit}, 'n'}}, "chain QUIL", 0},
+        {"practice in colour: all hands once, then new decks",
+         1,
+         1,
+         0,
+         {{{next, showAll, decks, quit}, 's'}, {{next, decks, quit}, 'c'}},
+         "chain QUIL",
+         1},
+        {"practice in monochrome",
+         1,
+         0,
+         0,
+         {{{next, showAll, quit}, 's'}, {{next, quit}, 'n'}},
+         "chain QUIL",
+         0},
+        // A menu would wait for a key the script never gives.
+        {"a demonstration hand in practice mode", 1, 1, 1, {}, "chain zadi.ovl", 0},
+    };
+    const std::set<std::string> known = {next, showAll, decks, quit};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TextSharedBlock block = fiveDollarTable();
+        block.practiceMode = c.practiceMode;
+        block.colourDisplay = c.colourDisplay;
+        block.tutorialMode = c.tutorialMode;
+        // The player sits out, so that only the menu at the end asks for keys; in a
+        // demonstration Zadi plays his seat.
+        if (c.tutorialMode == 0) block.seatOut[0] = block.seatFolded[0] = 1;
+        std::string script;
+        for (std::size_t i = 0; i < c.menus.size(); ++i) {
+            script += "expect Next hand\nsnap " + (dir / ("menu" + std::to_string(i))).string() +
+                      "\nkey " + c.menus[i].key + "\n";
+            if (c.menus[i].key == 's') script += "expect Cards arranged left to right as dealt\n";
+        }
+        const Run run = play(
+            block, [](int, std::int32_t, bool) { return 0.0F; }, script);
+        EXPECT_EQ(run.ended, c.ended);
+        for (std::size_t i = 0; i < c.menus.size(); ++i) {
+            // The menu's items from the top of its box down to row 24, at column 2.
+            std::vector<std::string> items;
+            std::stringstream dump(file("menu" + std::to_string(i)));
+            int row = 0;
+            for (std::string line; std::getline(dump, line) && ++row <= 24;) {
+                // The dump drops a row's trailing blanks.
+                std::string cells = platform::utf8ToCp437(line);
+                cells.resize(80, ' ');
+                if (row >= 20 && known.count(cells.substr(1, 16)))
+                    items.push_back(cells.substr(1, 16));
+            }
+            EXPECT_EQ(items, c.menus[i].items) << "menu " << i << "\n"
+                                               << file("menu" + std::to_string(i));
+        }
+        EXPECT_EQ(block.pot, 0);
+        EXPECT_EQ(block.changeDecks, c.changeDecks);
+        if (c.tutorialMode == 0) {
+            EXPECT_EQ(block.returnCode,
+                      static_cast<std::int16_t>(text::main::TextReturnCode::NextHand));
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The text edition's five-card stud from the table menu: the main program's pass chains to the
 // module, which deals the hand from the block's deck, starting left of the block's dealer.
+#include <cmath>
+#include <numeric>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -125,6 +127,81 @@ TEST_F(TextStudHand, ThePlayerRaisesThroughTheAmountBoxCallsAndQuitsToTheGameMen
         pot += amount;
         EXPECT_EQ(after, pot);
     }
+}
+
+// The money of the table at each chain, as the block lines after it give it.
+struct ChainMoney {
+    std::string chain;
+    std::vector<double> seats;
+    double pot = -1;
+    double total() const { return std::accumulate(seats.begin(), seats.end(), pot); }
+};
+
+std::vector<ChainMoney> chainMoney(const std::string& trace) {
+    std::vector<ChainMoney> out;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("chain ", 0) == 0) {
+            out.push_back({line, {}, -1});
+        } else if (out.empty()) {
+            continue;
+        } else if (line.rfind("block seatMoney ", 0) == 0) {
+            std::stringstream values(line.substr(16));
+            for (std::string v; std::getline(values, v, ',');)
+                out.back().seats.push_back(std::stod(v));
+        } else if (line.rfind("block pot ", 0) == 0) {
+            out.back().pot = std::stod(line.substr(10));
+        }
+    }
+    return out;
+}
+
+TEST_F(TextStudHand, HandsOfChecksAndCallsKeepTheTablesMoneyAndEmptyThePotEachTime) {
+    putFile(dir / "prog" / "ZUZ.CNF", settingsFile(1));
+    for (const char* f : {"quil", "stud.ovl"})
+        putFile(dir / "prog" / f, "");
+    std::string script =
+        "expect What was your name again?\ntype Zuz\nkey Enter\n"
+        "expect Do you wish to use the mouse, Zuz?\ntype n\nexpect Play poker\n"
+        "key p\nexpect Select table\nkey Enter\n";
+    // Every menu of the hand has Quit. At a turn "n" is no item and "c" then checks or calls; at
+    // the hand's end "n" is Next hand and the "c" falls into a wait of the pass.
+    for (int i = 0; i < 80; ++i)
+        script += "expect Quit\nkey n\nkey c\n";
+    EXPECT_EQ(run(text::textEdition(), script, "quil"), platform::ExitScriptUsedUp) << file("dump");
+    const std::string trace = file("trace");
+    EXPECT_NE(trace.find("\nbet 0 0 "), std::string::npos) << "the player checked";
+    bool called = false;
+    for (const auto& [amount, pot] : bookings(trace))
+        called = called || amount > 0;
+    EXPECT_TRUE(called);
+
+    const std::vector<ChainMoney> chains = chainMoney(trace);
+    ASSERT_FALSE(chains.empty());
+    ASSERT_EQ(chains.front().chain, "chain stud.ovl 9");
+    EXPECT_EQ(chains.front().total(), 5 * 250);
+    int hands = 0;
+    for (std::size_t i = 1; i < chains.size(); ++i) {
+        const ChainMoney& c = chains[i];
+        SCOPED_TRACE(std::to_string(i) + ": " + c.chain);
+        const double before = chains[i - 1].total();
+        ASSERT_EQ(c.seats.size(), 5u);
+        if (i % 2 == 0) {
+            // The pass only moves the antes into the pot.
+            EXPECT_EQ(c.chain, "chain stud.ovl 9");
+            EXPECT_EQ(c.total(), before);
+            continue;
+        }
+        ++hands;
+        EXPECT_EQ(c.chain, "chain QUIL 9");
+        EXPECT_EQ(c.pot, 0);
+        // A split pot's odd dollars are lost: fewer than the seats sharing it.
+        EXPECT_LE(c.total(), before);
+        EXPECT_GT(c.total(), before - 5);
+        for (double m : c.seats)
+            EXPECT_EQ(m, std::floor(m));
+    }
+    EXPECT_GE(hands, 5);
 }
 
 }  // namespace

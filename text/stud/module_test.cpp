@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/program_flow.h"
@@ -59,7 +60,7 @@ struct TableWatch final : platform::HostInput {
 };
 
 // Every seat checks and the hand ends after the last card: the deal alone is looked at.
-struct Probe final : Stud {
+struct Probe : Stud {
     Probe(Machine& m, TextSharedBlock& b) : Stud(m, b) {}
     Step openingTurn() override {
         betAmount = 0;
@@ -77,6 +78,24 @@ struct Probe final : Stud {
     using Stud::seatCards;
     using Stud::waitMessage;
     using Stud::waitUnits;
+};
+
+// Keeps, at every check-around, its draw, what the message line shows once it is over and the
+// card round it leads to.
+struct CheckAroundProbe final : Probe {
+    CheckAroundProbe(Machine& m, TextSharedBlock& b) : Probe(m, b) {}
+    struct Seen {
+        std::int16_t draw;
+        std::string messageLine;
+        std::int16_t nextRound;
+    };
+    std::vector<Seen> seen;
+    Step checkedAround() override {
+        const Step next = Probe::checkedAround();
+        seen.push_back({remarkDraw, trimmed(cellText(machine, 25, 1, 80)), cardRound});
+        EXPECT_EQ(next, Step::DealNextRound);
+        return next;
+    }
 };
 
 class StudModuleTest : public ::testing::Test {
@@ -311,6 +330,48 @@ TEST_F(StudModuleTest, EachPassStartsLeftOfTheDealerAndSkipsTheSeatsOutOfTheHand
                 << "round " << round << " seat " << order[i];
         EXPECT_TRUE(stud.seatCards[3][round].empty());
     }
+}
+
+TEST_F(StudModuleTest, EverySeatCheckingBringsTheNextCardWithARemarkOnlyForDrawsOneAndFour) {
+    const std::map<std::int16_t, std::string> remarks = {
+        {0, ""}, {1, "Who's afraid of who?"}, {2, ""}, {3, ""}, {4, "Bunch of chickens!"}};
+    block.pace = 3;
+    std::vector<std::string> deck;
+    const std::string ranks = "23456789TJQKA";
+    for (std::size_t i = 0; i < 25; ++i)
+        deck.push_back(std::string{ranks[i % 13], "HDCS"[i / 13]});
+    stackDeck(deck);
+    // A hand on each machine seed until every draw has come up.
+    std::set<std::int16_t> draws;
+    for (std::uint64_t seed = 1; seed <= 30 && draws.size() < remarks.size(); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        platform::MachineConfig c = config();
+        c.seed = seed;
+        Machine m(c);
+        TableWatch w;
+        m.setInput(&w);
+        TextSharedBlock b = block;
+        CheckAroundProbe probe(m, b);
+        try {
+            probe.run();
+        } catch (const platform::ProgramChain& chain) {
+            EXPECT_EQ(chain.fileName, "QUIL");
+        }
+        ASSERT_EQ(probe.seen.size(), 4u) << "one check-around after each up card";
+        for (std::size_t i = 0; i < probe.seen.size(); ++i) {
+            const auto& s = probe.seen[i];
+            ASSERT_TRUE(remarks.count(s.draw)) << s.draw;
+            EXPECT_EQ(s.messageLine, remarks.at(s.draw)) << "draw " << s.draw;
+            EXPECT_EQ(s.nextRound, static_cast<std::int16_t>(i + 2));
+            draws.insert(s.draw);
+        }
+        EXPECT_EQ(probe.nextCardIndex, 25) << "every card dealt";
+        // No betting round closed, so no round-end line.
+        for (const char* roundEnd :
+             {"Pot's right, cards coming", "Last crank of the wheel", "Last card"})
+            EXPECT_EQ(std::count(w.messageLine.begin(), w.messageLine.end(), roundEnd), 0);
+    }
+    EXPECT_EQ(draws.size(), remarks.size());
 }
 
 TEST_F(StudModuleTest, TheDealTalksAboutTheUpCardsAndAnnouncesTheFirstBettorAtItsSeat) {
