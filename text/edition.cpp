@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "text/draw/draw.h"
 #include "text/main/quil.h"
 #include "text/stud/stud.h"
 #include "text/tutorial/zadi.h"
@@ -26,6 +27,7 @@ platform::Edition textEdition() {
         {"QUIL", "QUIL", make<main::Quil>},
         {"ZADI", "zadi.ovl", make<tutorial::Zadi>},
         {"STUD", "stud.ovl", make<stud::Stud>},
+        {"DRAW", "draw.ovl", make<draw::Draw>},
     };
     e.makeBlock = [] { return std::make_unique<main::TextSharedBlock>(); };
     return e;

@@ -4,7 +4,7 @@
 //   quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S [--table 0|1|2] [--dir
 //   DIR]
 //             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
-//   quil-soak --edition text --game stud --hands N --seed S [--table 0|1|2] [--trace FILE]
+//   quil-soak --edition text --game stud|draw --hands N --seed S [--table 0|1|2] [--trace FILE]
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
 // checks the hand the module has just played, and asks the main program for the next one.
@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "ega/draw/peldega.h"
 #include "ega/holdem/braxega.h"
@@ -28,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/program.h"
 #include "platform/program_flow.h"
+#include "text/draw/draw.h"
 #include "text/main/game_setup.h"
 #include "text/main/quil.h"
 #include "text/stud/first_bettor.h"
@@ -400,6 +402,8 @@ struct TextHandRecord {
     std::uint32_t startTick = 0;
     text::stud::SeatCards seatCards{};
     int cardsDealt = 0;
+    // Cards thrown away at the draw, each replaced by one more from the deck.
+    int cardsReplaced = 0;
     std::string chainedTo;
 };
 
@@ -410,45 +414,115 @@ double tableMoney(const TextSharedBlock& b) {
     return sum;
 }
 
-class TextSoakStud : public text::stud::Stud {
+void startRecord(TextHandRecord& record, const TextSharedBlock& b, std::uint32_t tick) {
+    record = TextHandRecord{};
+    record.started = true;
+    record.moneyBefore = tableMoney(b);
+    record.deck = b.deck;
+    record.foldedBefore = b.seatFolded;
+    record.startTick = tick;
+}
+
+// A text game module that notes the hand it plays.
+template <class Module>
+class TextSoakModule : public Module {
   public:
-    TextSoakStud(platform::Machine& m, TextSharedBlock& b, TextHandRecord& record)
-        : Stud(m, b), record_(record) {}
+    TextSoakModule(platform::Machine& m, TextSharedBlock& b, TextHandRecord& record)
+        : Module(m, b), record_(record) {}
 
     void run() override {
-        record_ = TextHandRecord{};
-        record_.started = true;
-        record_.moneyBefore = tableMoney(block);
-        record_.deck = block.deck;
-        record_.foldedBefore = block.seatFolded;
-        record_.startTick = machine.biosTicks();
+        startRecord(record_, this->block, this->machine.biosTicks());
         try {
-            Stud::run();
+            Module::run();
         } catch (const platform::ProgramChain& chain) {
             record_.ended = true;
             record_.chainedTo = chain.fileName;
-            record_.seatCards = seatCards;
-            record_.cardsDealt = nextCardIndex;
+            record_.seatCards = this->seatCards;
+            record_.cardsDealt = this->nextCardIndex;
+            record_.cardsReplaced = cardsReplaced();
             throw;
         }
+    }
+
+    int cardsReplaced() const {
+        int replaced = 0;
+        if constexpr (std::is_same_v<Module, text::draw::Draw>) {
+            for (std::int16_t count : this->drawCount)
+                replaced += std::max<int>(count, 0);
+        }
+        return replaced;
     }
 
   private:
     TextHandRecord& record_;
 };
 
-// The seats that should share the pot, worked out again with the table's own evaluator and tie
-// loop; none when the hand was won by folds.
-std::vector<int> rightfulTextWinners(const TextSharedBlock& b, const TextHandRecord& r) {
-    int live = 0;
-    for (auto f : b.seatFolded)
-        live += f == 0;
-    if (live == 1) return {};
+struct TextGame {
+    std::string_view name;
+    const char* stem;
+    const char* file;
+    std::int16_t selection;
+    TextReturnCode observed;
+    std::unique_ptr<platform::Program> (*module)(platform::Machine&, TextSharedBlock&,
+                                                 TextHandRecord&);
+    // Every seat's value and tie-break keys, worked out again from its last cards.
+    void (*score)(const TextHandRecord&, const TextSharedBlock&,
+                  text::stud::SeatArray<std::int16_t>&,
+                  text::stud::SeatArray<text::stud::ScoredCards>&);
+};
+
+template <class Module>
+std::unique_ptr<platform::Program> makeText(platform::Machine& m, TextSharedBlock& b,
+                                            TextHandRecord& r) {
+    return std::make_unique<TextSoakModule<Module>>(m, b, r);
+}
+
+void scoreStud(const TextHandRecord& r, const TextSharedBlock& b,
+               text::stud::SeatArray<std::int16_t>& values,
+               text::stud::SeatArray<text::stud::ScoredCards>& keys) {
     text::stud::Scoring scoring;
     for (std::size_t s = 0; s < 5; ++s)
         text::stud::evaluateHand(scoring, static_cast<int>(s), r.seatCards[s], 4,
                                  b.seatFolded[s] != 0);
-    const auto tie = text::stud::highestSeat(scoring.showingValue, scoring.sortedUpCards, 4);
+    values = scoring.showingValue;
+    keys = scoring.sortedUpCards;
+}
+
+void scoreDraw(const TextHandRecord& r, const TextSharedBlock& b,
+               text::stud::SeatArray<std::int16_t>& values,
+               text::stud::SeatArray<text::stud::ScoredCards>& keys) {
+    for (std::size_t s = 0; s < 5; ++s) {
+        const auto e = text::draw::evaluateHand(r.seatCards[s], true);
+        values[s] = b.seatFolded[s] != 0 ? 0 : e.value;
+        keys[s] = e.cards;
+    }
+}
+
+const TextGame textGames[] = {
+    {"stud", "STUD", "stud.ovl", 1, TextReturnCode::StudObserved, makeText<text::stud::Stud>,
+     scoreStud},
+    {"draw", "DRAW", "draw.ovl", 2, TextReturnCode::DrawObserved, makeText<text::draw::Draw>,
+     scoreDraw},
+};
+
+const TextGame* textGameNamed(std::string_view name) {
+    for (const TextGame& game : textGames)
+        if (game.name == name) return &game;
+    return nullptr;
+}
+
+// The seats that should share the pot, worked out again with the table's own evaluator and tie
+// loop; none when the hand was won by folds.
+std::vector<int> rightfulTextWinners(const TextGame& game, const TextSharedBlock& b,
+                                     const TextHandRecord& r) {
+    int live = 0;
+    for (auto f : b.seatFolded)
+        live += f == 0;
+    if (live == 1) return {};
+    text::stud::SeatArray<std::int16_t> values{};
+    text::stud::SeatArray<text::stud::ScoredCards> keys{};
+    game.score(r, b, values, keys);
+    const auto tie = text::stud::highestSeat(values, keys, 4);
     if (!tie.tied) return {tie.best};
     std::vector<int> winners;
     for (int s = 0; s < 5; ++s)
@@ -456,13 +530,13 @@ std::vector<int> rightfulTextWinners(const TextSharedBlock& b, const TextHandRec
     return winners;
 }
 
-std::optional<std::string> brokenTextInvariant(const TextSharedBlock& b, const TextHandRecord& r,
-                                               std::uint32_t endTick) {
+std::optional<std::string> brokenTextInvariant(const TextGame& game, const TextSharedBlock& b,
+                                               const TextHandRecord& r, std::uint32_t endTick) {
     if (!r.started || !r.ended) return "the hand never started or never chained back";
-    if (b.returnCode != static_cast<std::int16_t>(TextReturnCode::StudObserved))
+    if (b.returnCode != static_cast<std::int16_t>(game.observed))
         return "the module chained back with return code " + std::to_string(b.returnCode);
     if (r.chainedTo != "zadi.ovl") return "the module chained to " + r.chainedTo;
-    const std::vector<int> winners = rightfulTextWinners(b, r);
+    const std::vector<int> winners = rightfulTextWinners(game, b, r);
     if (!winners.empty() && b.winnerSeat != winners.front())
         return "seat " + std::to_string(b.winnerSeat) + " was paid, but seat " +
                std::to_string(winners.front()) + " had the best hand";
@@ -483,10 +557,13 @@ std::optional<std::string> brokenTextInvariant(const TextSharedBlock& b, const T
         if (r.foldedBefore[s] == 1 && !r.seatCards[s][0].empty())
             return "a seat out of the hand was dealt cards";
     }
-    if (count != r.cardsDealt) return "the cards in the hands are not the cards dealt";
+    if (count + r.cardsReplaced != r.cardsDealt)
+        return "the cards in the hands are not the cards dealt";
+    std::set<std::string> taken;
     for (int i = 0; i < r.cardsDealt; ++i)
-        if (!dealt.count(r.deck[static_cast<std::size_t>(i)].substr(0, 2)))
-            return "a card came from outside the top of the deck";
+        taken.insert(r.deck[static_cast<std::size_t>(i)].substr(0, 2));
+    for (const std::string& card : dealt)
+        if (!taken.count(card)) return "a card came from outside the top of the deck";
     if (b.winnerSeat < 0 || b.winnerSeat > 4) return "no winner";
     if (b.seatFolded[static_cast<std::size_t>(b.winnerSeat)] == 1)
         return "the pot went to a seat that had folded";
@@ -502,10 +579,12 @@ std::optional<std::string> brokenTextInvariant(const TextSharedBlock& b, const T
 class TextStandInClass : public platform::Program {
   public:
     TextStandInClass(platform::Machine& m, TextSharedBlock& b, const Settings& settings,
-                     TextHandRecord& record, long& played, std::optional<std::string>& failure)
+                     const TextGame& game, TextHandRecord& record, long& played,
+                     std::optional<std::string>& failure)
         : machine_(m),
           block_(b),
           settings_(settings),
+          game_(game),
           record_(record),
           played_(played),
           failure_(failure) {}
@@ -514,7 +593,7 @@ class TextStandInClass : public platform::Program {
         if (played_ == 0 && !record_.started) {
             newTable();
         } else {
-            failure_ = brokenTextInvariant(block_, record_, machine_.biosTicks());
+            failure_ = brokenTextInvariant(game_, block_, record_, machine_.biosTicks());
             if (failure_) throw platform::ProgramEnd{};
             if (++played_ >= settings_.hands) throw platform::ProgramEnd{};
         }
@@ -523,7 +602,7 @@ class TextStandInClass : public platform::Program {
         block_.seatName[0] = "Zadi";
         block_.tutorialMode = 1;
         block_.practiceMode = 1;
-        block_.gameSelection = 1;
+        block_.gameSelection = game_.selection;
         block_.returnCode = static_cast<std::int16_t>(TextReturnCode::NextHand);
         throw platform::ProgramChain{"QUIL"};
     }
@@ -551,17 +630,19 @@ class TextStandInClass : public platform::Program {
     platform::Machine& machine_;
     TextSharedBlock& block_;
     const Settings& settings_;
+    const TextGame& game_;
     TextHandRecord& record_;
     long& played_;
     std::optional<std::string>& failure_;
 };
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S "
-                 "[--table 0|1|2] [--dir DIR] [--trace FILE]\n"
-                 "       quil-soak --edition text --game stud --hands N --seed S [--table 0|1|2] "
-                 "[--trace FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S "
+        "[--table 0|1|2] [--dir DIR] [--trace FILE]\n"
+        "       quil-soak --edition text --game stud|draw --hands N --seed S [--table 0|1|2] "
+        "[--trace FILE]\n");
     return 2;
 }
 
@@ -583,11 +664,11 @@ int report(const std::optional<std::string>& failure, int status, const std::str
     return 0;
 }
 
-int textSoak(const Settings& settings) {
+int textSoak(const Settings& settings, const TextGame& game) {
     auto work =
         std::filesystem::temp_directory_path() / ("quil-soak-text-" + std::to_string(::getpid()));
     std::filesystem::create_directories(work);
-    for (const char* name : {"quil", "stud.ovl", "zadi.ovl"})
+    for (const char* name : {"quil", game.file, "zadi.ovl"})
         std::ofstream(work / name) << "";
     platform::MachineConfig config;
     config.virtualClock = true;
@@ -607,10 +688,10 @@ int textSoak(const Settings& settings) {
     platform::ProgramFactory factory =
         [&](std::string_view stem) -> std::unique_ptr<platform::Program> {
         if (stem == "QUIL") return std::make_unique<text::main::Quil>(machine, block);
-        if (stem == "STUD") return std::make_unique<TextSoakStud>(machine, block, record);
+        if (stem == game.stem) return game.module(machine, block, record);
         if (stem == "ZADI")
-            return std::make_unique<TextStandInClass>(machine, block, settings, record, played,
-                                                      failure);
+            return std::make_unique<TextStandInClass>(machine, block, settings, game, record,
+                                                      played, failure);
         return nullptr;
     };
     auto start = std::chrono::steady_clock::now();
@@ -634,6 +715,7 @@ int textSoak(const Settings& settings) {
 int main(int argc, char** argv) {
     Settings settings;
     std::string edition;
+    std::string gameName;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -642,7 +724,7 @@ int main(int argc, char** argv) {
             if (a == "--edition")
                 edition = v;
             else if (a == "--game")
-                settings.game = gameNamed(v);
+                settings.game = gameNamed(gameName = v);
             else if (a == "--hands")
                 settings.hands = std::stol(v);
             else if (a == "--seed")
@@ -659,9 +741,11 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (edition == "text" && settings.game && settings.game->name == "stud" &&
-        settings.hands >= 1 && settings.table >= 0 && settings.table <= 2)
-        return textSoak(settings);
+    if (edition == "text") {
+        const TextGame* game = textGameNamed(gameName);
+        if (!game || settings.hands < 1 || settings.table < 0 || settings.table > 2) return usage();
+        return textSoak(settings, *game);
+    }
     if (edition != "ega" || !settings.game || settings.hands < 1 || settings.table < 0 ||
         settings.table > 2)
         return usage();
