@@ -134,7 +134,8 @@ Scoring evaluateCurrentHand(const SevenCards& column, const HandState& state) {
     if (cards >= 7) return bestFiveOfSeven(column, state);
     if (cards == 6) {
         auto evaluate = [&](const SevenCards& five) { return evaluateHand(five, state); };
-        Scoring out = bestOfSubsets(sortByValue(column, 6), BestFiveOfSix, evaluate);
+        Scoring out = bestOfSubsets(sortByValue(column, 6, rankOf), BestFiveOfSix, evaluate,
+                                    &Scoring::seatValue);
         for (std::size_t row = 0; row < 6; ++row)
             out.suitChars[row] = column[row].suit();
         return out;
@@ -163,18 +164,6 @@ Scoring evaluateCurrentHand(const SevenCards& column, const HandState& state) {
     return out;
 }
 
-SevenCards sortByValue(const SevenCards& column, int count) {
-    SevenCards sorted{};
-    std::array<std::int16_t, 8> values{};
-    auto rows = static_cast<std::size_t>(std::clamp(count, 0, 7));
-    for (std::size_t row = 0; row < rows; ++row) {
-        sorted[row] = column[row];
-        values[row] = static_cast<std::int16_t>(column[row].rank());
-    }
-    sortDown(std::span(values).first(rows), std::span(sorted).first(rows));
-    return sorted;
-}
-
 void sortKickers(Scoring& best, const SevenCards& sorted) {
     std::size_t first = 0;
     if (best.seatValue > 100 && best.seatValue < 200)
@@ -194,8 +183,10 @@ void sortKickers(Scoring& best, const SevenCards& sorted) {
 }
 
 Scoring bestFiveOfSeven(const SevenCards& column, const HandState& state) {
-    return bestFiveOfSeven(column,
-                           [&](const SevenCards& five) { return evaluateHand(five, state); });
+    auto evaluate = [&](const SevenCards& five) { return evaluateHand(five, state); };
+    Scoring best = bestFiveOfSeven(column, evaluate, rankOf, &Scoring::seatValue);
+    sortKickers(best, sortByValue(column, 7, rankOf));
+    return best;
 }
 
 }  // namespace ega::seven

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
-#include <type_traits>
+#include <utility>
 
 #include "ega/stud/card.h"
 
@@ -83,52 +85,77 @@ inline constexpr std::array<FiveSet, 6> BestFiveOfSix{{
     {1, 2, 3, 4, 5},
 }};
 
-// Each game brings its own: it values rows 0-4 of the column it is given.
-template <typename F>
-concept FiveCardEvaluator = std::is_invocable_r_v<Scoring, F&, const SevenCards&>;
+// The search for the best five serves every game's cards and evaluator: a column is an array of
+// at least seven cards, rows 0-6 as dealt; `cardValue` reads a card's rank value (0 for an empty
+// row), `handValue` the hand value of what the evaluator returns, and the evaluator values rows
+// 0-4 of the column it is given.
+template <typename Evaluate, typename Column>
+concept FiveCardEvaluator = std::invocable<Evaluate&, const Column&>;
 
 // Rows 0 to count - 1 sorted by value, highest first, equal values in the order dealt; the other
 // rows empty.
-SevenCards sortByValue(const SevenCards& column, int count);
+template <typename Card, std::size_t Rows, typename CardValue>
+std::array<Card, Rows> sortByValue(const std::array<Card, Rows>& column, int count,
+                                   CardValue cardValue) {
+    static_assert(Rows >= 7, "a column holds seven cards");
+    std::array<Card, Rows> sorted{};
+    auto rows = static_cast<std::size_t>(std::clamp(count, 0, 7));
+    std::copy_n(column.begin(), rows, sorted.begin());
+    // Only a strictly higher value moves up, so equal values keep their order.
+    for (std::size_t i = 1; i < rows; ++i)
+        for (std::size_t j = i;
+             j > 0 && std::invoke(cardValue, sorted[j - 1]) < std::invoke(cardValue, sorted[j]);
+             --j)
+            std::swap(sorted[j - 1], sorted[j]);
+    return sorted;
+}
 
 // The five rows of `sorted` named by the set, valued in rows 0-4.
-template <FiveCardEvaluator Evaluate>
-Scoring tryFiveSubset(const SevenCards& sorted, const FiveSet& set, Evaluate& evaluate) {
-    SevenCards five{};
+template <typename Card, std::size_t Rows, FiveCardEvaluator<std::array<Card, Rows>> Evaluate>
+auto tryFiveSubset(const std::array<Card, Rows>& sorted, const FiveSet& set, Evaluate& evaluate) {
+    std::array<Card, Rows> five{};
     for (std::size_t k = 0; k < 5; ++k)
         five[k] = sorted[set[k]];
-    return evaluate(five);
+    return evaluate(std::as_const(five));
 }
 
 // The first set that reaches the best value of them all: one pass finds that value, a second
 // stops at the first set that has it.
-template <FiveCardEvaluator Evaluate>
-Scoring bestOfSubsets(const SevenCards& sorted, std::span<const FiveSet> sets, Evaluate& evaluate) {
-    std::int16_t bestValue = 0;
+template <typename Card, std::size_t Rows, FiveCardEvaluator<std::array<Card, Rows>> Evaluate,
+          typename HandValue>
+auto bestOfSubsets(const std::array<Card, Rows>& sorted, std::span<const FiveSet> sets,
+                   Evaluate& evaluate, HandValue handValue) {
+    int bestValue = 0;
     for (const FiveSet& set : sets)
-        bestValue = std::max(bestValue, tryFiveSubset(sorted, set, evaluate).seatValue);
-    Scoring found;
+        bestValue =
+            std::max<int>(bestValue, std::invoke(handValue, tryFiveSubset(sorted, set, evaluate)));
+    decltype(tryFiveSubset(sorted, sets.front(), evaluate)) found{};
     for (const FiveSet& set : sets) {
         found = tryFiveSubset(sorted, set, evaluate);
-        if (found.seatValue == bestValue) break;
+        if (std::invoke(handValue, found) == bestValue) break;
     }
     return found;
 }
 
+// The best five of rows 0-6, the evaluation of the first set in BestFiveOrder that reaches the
+// best value; the column itself is left as dealt.
+template <typename Card, std::size_t Rows, FiveCardEvaluator<std::array<Card, Rows>> Evaluate,
+          typename CardValue, typename HandValue>
+auto bestFiveOfSeven(const std::array<Card, Rows>& column, Evaluate&& evaluate, CardValue cardValue,
+                     HandValue handValue) {
+    return bestOfSubsets(sortByValue(column, 7, cardValue), BestFiveOrder, evaluate, handValue);
+}
+
+// This game's reading of a card for the search.
+inline constexpr auto rankOf = [](const Card& card) { return card.rank(); };
+
 // A pair's kickers, or two pair's odd card, sorted once more together with the two cards left
-// out of the five; those two then leave the arrangement again.
+// out of the five; those two then leave the arrangement again. The search's first set already
+// holds the highest kickers, so only rankValues 5 and 6 keep a trace of it.
 void sortKickers(Scoring& best, const SevenCards& sorted);
 
-// The best five of rows 0-6. Only the five count at the showdown: rows 5-7 of the arrangement
-// are empty.
-template <FiveCardEvaluator Evaluate>
-Scoring bestFiveOfSeven(const SevenCards& column, Evaluate&& evaluate) {
-    SevenCards sorted = sortByValue(column, 7);
-    Scoring best = bestOfSubsets(sorted, BestFiveOrder, evaluate);
-    sortKickers(best, sorted);
-    return best;
-}
-// With this game's evaluateHand.
+// The best five of rows 0-6 with this game's evaluateHand, and the kicker step after the search.
+// Only the five count at the showdown: rows 5-7 of the arrangement are empty.
 Scoring bestFiveOfSeven(const SevenCards& column, const HandState& state = {});
 
 }  // namespace ega::seven

@@ -198,6 +198,37 @@ TEST(BestFiveOfSeven, IsTheFirstOfTheBestSubsetsAndLeavesTheColumnAlone) {
     }
 }
 
+TEST(BestFiveOfSeven, TheKickerStepKeepsTheValueAndArrangementOfThePlainSearch) {
+    // Half the hands from five ranks only, so that pairs and two pair, the hands the kicker
+    // step reorders, come often.
+    std::vector<Card> deck, fewRanks;
+    for (int n = 0; n < 52; ++n) {
+        deck.emplace_back(stud::testing::cardString(n));
+        if (std::string("259KA").find(deck.back().rankChar()) != std::string::npos)
+            fewRanks.push_back(deck.back());
+    }
+    auto evaluate = [](const SevenCards& five) { return evaluateHand(five); };
+    std::mt19937 random(31);
+    int reordered = 0;
+    for (int hand = 0; hand < 6000; ++hand) {
+        std::vector<Card>& from = hand % 2 ? fewRanks : deck;
+        std::shuffle(from.begin(), from.end(), random);
+        SevenCards dealt{};
+        std::copy_n(from.begin(), 7, dealt.begin());
+
+        Scoring plain = bestFiveOfSeven(dealt, evaluate, rankOf, &Scoring::seatValue);
+        Scoring home = bestFiveOfSeven(dealt);
+        std::string cards = rows(dealt, 0, 7);
+        ASSERT_EQ(home.seatValue, plain.seatValue) << cards;
+        EXPECT_EQ(home.seatLabel, plain.seatLabel) << cards;
+        EXPECT_EQ(home.arrangedCards, plain.arrangedCards) << cards;
+        EXPECT_EQ(home.straightFlag, plain.straightFlag) << cards;
+        EXPECT_EQ(home.flushFlag, plain.flushFlag) << cards;
+        if (plain.seatValue > 100 && plain.seatValue < 300) ++reordered;
+    }
+    EXPECT_GT(reordered, 2000);
+}
+
 TEST(TwoPairLabels, TheHandTheUpCardsAndTheFourCardHandEachHaveTheirOwn) {
     SevenCards dealt = column("Kd Kc Kh 5c 5h Ks 5s");
     EXPECT_EQ(evaluateHand(column("Kd Kc 5c 5h 9s")).seatLabel, "2 Pair, K's and 5's");
