@@ -74,24 +74,7 @@ std::string Draw::raiseRemark(int r) {
 }
 
 void Draw::endBettingRound() {
-    lastAmount = static_cast<std::int32_t>(std::nearbyint(betAmount));
-    if (roundOver == 1) {
-        clearSeatRemarks();
-        roundOver = 0;
-        return;
-    }
-    if (actingSeat == highSeat && raiseBy == 0 && highSeat != main::HumanSeat) {
-        const stud::CardPlace place = stud::RemarkPlaces[static_cast<std::size_t>(actingSeat)];
-        printText = " " + block.seatName[static_cast<std::size_t>(actingSeat)] + " Bets ";
-        printRow = place.row;
-        printCol = place.column;
-        printFg = block.menuBg;
-        printBg = block.menuFg;
-        printAt();
-        waitFor(32);
-        feltAtSeat(actingSeat);
-    }
-    labelOpeningAction();
+    endRoundNamingOpener();
 }
 
 bool Draw::nextSeat() {

@@ -159,6 +159,9 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     void finishFacingDecision();
     // " Bet " and the amount, or a check, at the seat; then 8 units.
     void labelOpeningAction();
+    // The close of a round without a word, or an opening action labelled after the name of the
+    // computer seat that opens the round.
+    void endRoundNamingOpener();
     void printAtSeat(int seat, const std::string& text, std::int16_t column = 0);
     // The label and the amount's money text at column 6 of the seat's remark area.
     void printAmountAtSeat(int seat, const std::string& label, float amount);

@@ -223,6 +223,8 @@ void TextModule::finishFacingDecision() {
         if (money < betAmount) messageLine("Calling on my marker!");
     }
     betAmount = std::min(betAmount, block.pot);
+    // Something put in is at least the call: less would lower what the later seats owe.
+    if (betAmount > 0 && betAmount < call) betAmount = call;
     if (betAmount > call) {
         if (raiseCount < 3)
             raiseBy = static_cast<std::int32_t>(std::nearbyint(betAmount - call));
@@ -246,6 +248,27 @@ void TextModule::labelOpeningAction() {
         printAtSeat(actingSeat, actingSeat != highSeat && toCall == 0 ? "  Check along!  "
                                                                       : "     Check      ");
     waitFor(8);
+}
+
+void TextModule::endRoundNamingOpener() {
+    lastAmount = static_cast<std::int32_t>(std::nearbyint(betAmount));
+    if (roundOver == 1) {
+        clearSeatRemarks();
+        roundOver = 0;
+        return;
+    }
+    if (actingSeat == highSeat && raiseBy == 0 && highSeat != main::HumanSeat) {
+        const CardPlace place = RemarkPlaces[static_cast<std::size_t>(actingSeat)];
+        printText = " " + block.seatName[static_cast<std::size_t>(actingSeat)] + " Bets ";
+        printRow = place.row;
+        printCol = place.column;
+        printFg = block.menuBg;
+        printBg = block.menuFg;
+        printAt();
+        waitFor(32);
+        feltAtSeat(actingSeat);
+    }
+    labelOpeningAction();
 }
 
 void TextModule::announceFoldOrCall() {
