@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "text/draw/draw.h"
+#include "text/holdem/braxen.h"
 #include "text/main/quil.h"
+#include "text/seven/marlo.h"
 #include "text/stud/stud.h"
 #include "text/tutorial/zadi.h"
 
@@ -28,6 +30,8 @@ platform::Edition textEdition() {
         {"ZADI", "zadi.ovl", make<tutorial::Zadi>},
         {"STUD", "stud.ovl", make<stud::Stud>},
         {"DRAW", "draw.ovl", make<draw::Draw>},
+        {"MARLO", "marlo.ovl", make<seven::Marlo>},
+        {"BRAXEN", "braxen.ovl", make<holdem::Braxen>},
     };
     e.makeBlock = [] { return std::make_unique<main::TextSharedBlock>(); };
     return e;

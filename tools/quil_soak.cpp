@@ -4,7 +4,8 @@
 //   quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S [--table 0|1|2] [--dir
 //   DIR]
 //             [--trace FILE]   (the run's trace, and the last screen as FILE.screen)
-//   quil-soak --edition text --game stud|draw --hands N --seed S [--table 0|1|2] [--trace FILE]
+//   quil-soak --edition text --game stud|draw|seven|holdem --hands N --seed S [--table 0|1|2]
+//             [--trace FILE]
 //
 // The tutorial is a stand-in that lives only here: it refills the seats as the real one does,
 // checks the hand the module has just played, and asks the main program for the next one.
@@ -30,8 +31,11 @@
 #include "platform/program.h"
 #include "platform/program_flow.h"
 #include "text/draw/draw.h"
+#include "text/holdem/braxen.h"
 #include "text/main/game_setup.h"
 #include "text/main/quil.h"
+#include "text/seven/evaluation.h"
+#include "text/seven/marlo.h"
 #include "text/stud/first_bettor.h"
 #include "text/stud/stud.h"
 
@@ -400,7 +404,11 @@ struct TextHandRecord {
     std::array<std::string, 53> deck{};
     std::array<std::int16_t, 5> foldedBefore{};
     std::uint32_t startTick = 0;
-    text::stud::SeatCards seatCards{};
+    // Seven rows a seat, as many as the game deals.
+    std::array<std::array<text::stud::TextCard, 7>, 5> seatCards{};
+    // The board of hold 'em, in the order dealt.
+    std::array<text::stud::TextCard, 6> board{};
+    std::int16_t dealerSeat = 0;
     int cardsDealt = 0;
     // Cards thrown away at the draw, each replaced by one more from the deck.
     int cardsReplaced = 0;
@@ -420,6 +428,7 @@ void startRecord(TextHandRecord& record, const TextSharedBlock& b, std::uint32_t
     record.moneyBefore = tableMoney(b);
     record.deck = b.deck;
     record.foldedBefore = b.seatFolded;
+    record.dealerSeat = b.dealerSeat;
     record.startTick = tick;
 }
 
@@ -437,7 +446,12 @@ class TextSoakModule : public Module {
         } catch (const platform::ProgramChain& chain) {
             record_.ended = true;
             record_.chainedTo = chain.fileName;
-            record_.seatCards = this->seatCards;
+            for (std::size_t s = 0; s < 5; ++s)
+                std::copy_n(this->seatCards[s].begin(),
+                            std::min(this->seatCards[s].size(), record_.seatCards[s].size()),
+                            record_.seatCards[s].begin());
+            if constexpr (std::is_same_v<Module, text::holdem::Braxen>)
+                record_.board = this->boardCards;
             record_.cardsDealt = this->nextCardIndex;
             record_.cardsReplaced = cardsReplaced();
             throw;
@@ -469,6 +483,8 @@ struct TextGame {
     void (*score)(const TextHandRecord&, const TextSharedBlock&,
                   text::stud::SeatArray<std::int16_t>&,
                   text::stud::SeatArray<text::stud::ScoredCards>&);
+    // The rule the hand's cards broke, or nothing.
+    std::optional<std::string> (*cardsBroken)(const TextHandRecord&);
 };
 
 template <class Module>
@@ -477,12 +493,19 @@ std::unique_ptr<platform::Program> makeText(platform::Machine& m, TextSharedBloc
     return std::make_unique<TextSoakModule<Module>>(m, b, r);
 }
 
+// A five-card game's hand: the first five rows.
+std::array<text::stud::TextCard, 5> firstFive(const std::array<text::stud::TextCard, 7>& rows) {
+    std::array<text::stud::TextCard, 5> five{};
+    std::copy_n(rows.begin(), 5, five.begin());
+    return five;
+}
+
 void scoreStud(const TextHandRecord& r, const TextSharedBlock& b,
                text::stud::SeatArray<std::int16_t>& values,
                text::stud::SeatArray<text::stud::ScoredCards>& keys) {
     text::stud::Scoring scoring;
     for (std::size_t s = 0; s < 5; ++s)
-        text::stud::evaluateHand(scoring, static_cast<int>(s), r.seatCards[s], 4,
+        text::stud::evaluateHand(scoring, static_cast<int>(s), firstFive(r.seatCards[s]), 4,
                                  b.seatFolded[s] != 0);
     values = scoring.showingValue;
     keys = scoring.sortedUpCards;
@@ -492,17 +515,113 @@ void scoreDraw(const TextHandRecord& r, const TextSharedBlock& b,
                text::stud::SeatArray<std::int16_t>& values,
                text::stud::SeatArray<text::stud::ScoredCards>& keys) {
     for (std::size_t s = 0; s < 5; ++s) {
-        const auto e = text::draw::evaluateHand(r.seatCards[s], true);
+        const auto e = text::draw::evaluateHand(firstFive(r.seatCards[s]), true);
         values[s] = b.seatFolded[s] != 0 ? 0 : e.value;
         keys[s] = e.cards;
     }
 }
 
+// Every seat's best five of its seven; the tie then runs over the five played cards alone.
+void scoreSeven(const TextHandRecord& r, const TextSharedBlock& b,
+                text::stud::SeatArray<std::int16_t>& values,
+                text::stud::SeatArray<text::stud::ScoredCards>& keys) {
+    for (std::size_t s = 0; s < 5; ++s) {
+        const auto e =
+            text::seven::bestFiveOfSeven(r.seatCards[s], {.folded = b.seatFolded[s] != 0});
+        values[s] = e.value;
+        std::copy_n(e.cards.begin(), keys[s].size(), keys[s].begin());
+    }
+}
+
+// The games that give every seat cards of its own: each card in a hand came once from the top of
+// the deck, and the draw's thrown cards were taken from it too.
+std::optional<std::string> ownCardsBroken(const TextHandRecord& r) {
+    std::set<std::string> dealt;
+    int count = 0;
+    for (std::size_t s = 0; s < 5; ++s) {
+        for (const auto& card : r.seatCards[s]) {
+            if (card.empty()) continue;
+            ++count;
+            const std::string text{card.rank, card.suit};
+            if (!dealt.insert(text).second) return "a card was dealt twice";
+        }
+        if (r.foldedBefore[s] == 1 && !r.seatCards[s][0].empty())
+            return "a seat out of the hand was dealt cards";
+    }
+    if (count + r.cardsReplaced != r.cardsDealt)
+        return "the cards in the hands are not the cards dealt";
+    std::set<std::string> taken;
+    for (int i = 0; i < r.cardsDealt; ++i)
+        taken.insert(r.deck[static_cast<std::size_t>(i)].substr(0, 2));
+    for (const std::string& card : dealt)
+        if (!taken.count(card)) return "a card came from outside the top of the deck";
+    return std::nullopt;
+}
+
+// Hold 'em takes every card from the top of the deck in turn: two passes of hole cards from the
+// dealer's left, then a burned card before the flop, the turn and the river. Every seat still in
+// holds the board as far as it stayed in.
+std::optional<std::string> holdemCardsBroken(const TextHandRecord& r) {
+    std::vector<std::size_t> seats;
+    for (int i = 1; i <= 5; ++i) {
+        const auto s = static_cast<std::size_t>((r.dealerSeat + i) % 5);
+        if (r.foldedBefore[s] == 0) seats.push_back(s);
+    }
+    std::vector<text::stud::TextCard> taken;
+    for (int i = 0; i < r.cardsDealt && i < static_cast<int>(r.deck.size()); ++i)
+        taken.emplace_back(r.deck[static_cast<std::size_t>(i)]);
+    std::set<std::string> distinct;
+    for (const auto& card : taken)
+        if (!distinct.insert(std::string{card.rank, card.suit}).second)
+            return "a card was taken from the deck twice";
+    const std::size_t holes = 2 * seats.size();
+    std::size_t slot = 0;
+    for (std::size_t pass = 0; pass < 2; ++pass)
+        for (std::size_t s : seats) {
+            if (slot >= taken.size() || r.seatCards[s][pass] != taken[slot])
+                return "seat " + std::to_string(s) + "'s hole card is not the next card of the deck";
+            ++slot;
+        }
+    std::size_t onBoard = 0;
+    while (onBoard < r.board.size() && !r.board[onBoard].empty())
+        ++onBoard;
+    // Each board card's slot: one burned before the flop, the turn and the river.
+    const std::size_t boardSlot[5] = {holes + 1, holes + 2, holes + 3, holes + 5, holes + 7};
+    const std::size_t dealtTo[6] = {holes, 0, 0, holes + 4, holes + 6, holes + 8};
+    if (onBoard == 1 || onBoard == 2 || onBoard > 5) return "the board stopped part way";
+    if (r.cardsDealt != static_cast<int>(dealtTo[onBoard]))
+        return "the deal took " + std::to_string(r.cardsDealt) + " cards for a board of " +
+               std::to_string(onBoard);
+    for (std::size_t i = 0; i < onBoard; ++i)
+        if (r.board[i] != taken[boardSlot[i]]) return "a board card is not its deck slot's";
+    for (std::size_t s = 0; s < 5; ++s) {
+        const auto& cards = r.seatCards[s];
+        if (r.foldedBefore[s] == 1) {
+            if (std::any_of(cards.begin(), cards.end(), [](const auto& c) { return !c.empty(); }))
+                return "a seat out of the hand was dealt cards";
+            continue;
+        }
+        std::size_t held = 0;
+        while (held < 5 && !cards[2 + held].empty())
+            ++held;
+        for (std::size_t row = 2; row < 7; ++row) {
+            const std::size_t k = row - 2;
+            if (k < held ? cards[row] != r.board[k] : !cards[row].empty())
+                return "seat " + std::to_string(s) + " holds a board that is not the board";
+        }
+    }
+    return std::nullopt;
+}
+
 const TextGame textGames[] = {
     {"stud", "STUD", "stud.ovl", 1, TextReturnCode::StudObserved, makeText<text::stud::Stud>,
-     scoreStud},
+     scoreStud, ownCardsBroken},
     {"draw", "DRAW", "draw.ovl", 2, TextReturnCode::DrawObserved, makeText<text::draw::Draw>,
-     scoreDraw},
+     scoreDraw, ownCardsBroken},
+    {"seven", "MARLO", "marlo.ovl", 3, TextReturnCode::SevenStudObserved,
+     makeText<text::seven::Marlo>, scoreSeven, ownCardsBroken},
+    {"holdem", "BRAXEN", "braxen.ovl", 4, TextReturnCode::TexasObserved,
+     makeText<text::holdem::Braxen>, scoreSeven, holdemCardsBroken},
 };
 
 const TextGame* textGameNamed(std::string_view name) {
@@ -545,25 +664,7 @@ std::optional<std::string> brokenTextInvariant(const TextGame& game, const TextS
     if (lost < -0.001 || lost > std::max(0, sharing - 1) + 0.001)
         return "money not conserved: " + std::to_string(-lost) + " appeared";
     if (b.pot != 0) return "the pot was not paid out";
-    std::set<std::string> dealt;
-    int count = 0;
-    for (std::size_t s = 0; s < 5; ++s) {
-        for (const auto& card : r.seatCards[s]) {
-            if (card.empty()) continue;
-            ++count;
-            const std::string text{card.rank, card.suit};
-            if (!dealt.insert(text).second) return "a card was dealt twice";
-        }
-        if (r.foldedBefore[s] == 1 && !r.seatCards[s][0].empty())
-            return "a seat out of the hand was dealt cards";
-    }
-    if (count + r.cardsReplaced != r.cardsDealt)
-        return "the cards in the hands are not the cards dealt";
-    std::set<std::string> taken;
-    for (int i = 0; i < r.cardsDealt; ++i)
-        taken.insert(r.deck[static_cast<std::size_t>(i)].substr(0, 2));
-    for (const std::string& card : dealt)
-        if (!taken.count(card)) return "a card came from outside the top of the deck";
+    if (auto broken = game.cardsBroken(r)) return broken;
     if (b.winnerSeat < 0 || b.winnerSeat > 4) return "no winner";
     if (b.seatFolded[static_cast<std::size_t>(b.winnerSeat)] == 1)
         return "the pot went to a seat that had folded";
@@ -641,7 +742,8 @@ int usage() {
         stderr,
         "usage: quil-soak --edition ega --game stud|draw|seven|holdem --hands N --seed S "
         "[--table 0|1|2] [--dir DIR] [--trace FILE]\n"
-        "       quil-soak --edition text --game stud|draw --hands N --seed S [--table 0|1|2] "
+        "       quil-soak --edition text --game stud|draw|seven|holdem --hands N --seed S "
+        "[--table 0|1|2] "
         "[--trace FILE]\n");
     return 2;
 }

@@ -54,6 +54,14 @@ void TextModule::playOut(bool showFirst) {
 
 void TextModule::showSeatHand(int seat) {
     const auto s = static_cast<std::size_t>(seat);
+    std::size_t count = 0;
+    while (count < 5 && !seatCards[s][count].empty())
+        ++count;
+    showSeatHand(seat, count, sortedUpCards[s]);
+}
+
+void TextModule::showSeatHand(int seat, std::size_t count, std::span<const TextCard> cards) {
+    const auto s = static_cast<std::size_t>(seat);
     drawCardBack({2, 40});
     printText = std::string(1, Shade);
     printFg = 8;
@@ -61,9 +69,6 @@ void TextModule::showSeatHand(int seat) {
     printCol = 45;
     for (printRow = 2; printRow <= 5; ++printRow)
         printAt();
-    std::size_t count = 0;
-    while (count < 5 && !seatCards[s][count].empty())
-        ++count;
     if (count == 0) return;
     const CardPlace place = ShowdownPlaces[s];
     printText = " " + showingName[s] + " ";
@@ -88,7 +93,7 @@ void TextModule::showSeatHand(int seat) {
         printAt();
     }
     for (std::size_t k = 0; k < count; ++k) {
-        const TextCard& card = sortedUpCards[s][k];
+        const TextCard& card = cards[k];
         printFg = card.red() ? block.redSuitColour : block.blackSuitColour;
         printBg = 7;
         printText = card.rankText();
@@ -121,6 +126,8 @@ void TextModule::finishHand() {
         messageText = "Split pot between ";
         for (std::size_t s = 0; s < main::SeatCount; ++s)
             if (tieFlags[s] != 0) messageText += block.seatName[s] + ", ";
+        if (rules.splitListTrimmed && messageText.ends_with(", "))
+            messageText.resize(messageText.size() - 2);
         block.seatMoney = ega::stud::splitPot(block.seatMoney, block.pot, tieFlags);
         tied = false;
     } else {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "ega/stud/betting_state.h"
@@ -41,6 +42,10 @@ struct ModuleRules {
     // A demonstration hand over with seat 0 out goes on to the next hand, not back to the class.
     bool nextHandWhenSeatOut = true;
     FoldRemarkTexts foldTexts{};
+    // The refusal of an opening bet with no money starts so; the player's name and "!" follow.
+    std::string noMoneyToBet = "You don't have any money to bet, ";
+    // A split pot's list of names loses its last ", ".
+    bool splitListTrimmed = false;
 };
 
 // What a computer seat says as it folds: words at its seat, or a message, or neither. r is the
@@ -199,6 +204,8 @@ class TextModule : public main::TextProgram, protected Scoring, protected ega::s
     // One seat at the showdown: its hand name, and its cards face up in sortedUpCards order or
     // its one back when it folded.
     void showSeatHand(int seat);
+    // The same with COUNT cards of CARDS face up, in their order.
+    void showSeatHand(int seat, std::size_t count, std::span<const TextCard> cards);
     // The winner's hand name at the winner and every tied seat; the tie flags cleared after the
     // all-hands display.
     void labelWinner();

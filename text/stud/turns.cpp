@@ -98,8 +98,7 @@ void TextModule::humanOpeningTurn() {
         }
         const float money = block.seatMoney[main::HumanSeat];
         if (money == 0) {
-            messageText =
-                "You don't have any money to bet, " + block.seatName[main::HumanSeat] + "!";
+            messageText = rules.noMoneyToBet + block.seatName[main::HumanSeat] + "!";
             waitMessage();
             continue;
         }
