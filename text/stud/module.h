@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ega/stud/betting_state.h"
 #include "support/chance.h"
@@ -23,12 +24,12 @@ using main::TextSharedBlock;
 // The words of a computer seat's fold that differ between the modules.
 struct FoldRemarkTexts {
     // Draw 1 after two raises or more.
-    std::string afterRaises = "Let me out of this mess!";
+    std::string_view afterRaises = "Let me out of this mess!";
     // Draw 3 facing more than tooRichBigBets big bets.
-    std::string tooRich = "Too rich for my blood!";
+    std::string_view tooRich = "Too rich for my blood!";
     int tooRichBigBets = 2;
     // Draw 5 when the round's opener holds more than a pair.
-    std::string strongOpener = "I'm out of here!";
+    std::string_view strongOpener = "I'm out of here!";
 };
 
 // What differs between the modules in the routines they share.
@@ -43,7 +44,7 @@ struct ModuleRules {
     bool nextHandWhenSeatOut = true;
     FoldRemarkTexts foldTexts{};
     // The refusal of an opening bet with no money starts so; the player's name and "!" follow.
-    std::string noMoneyToBet = "You don't have any money to bet, ";
+    std::string_view noMoneyToBet = "You don't have any money to bet, ";
     // A split pot's list of names loses its last ", ".
     bool splitListTrimmed = false;
 };

@@ -98,7 +98,7 @@ void TextModule::humanOpeningTurn() {
         }
         const float money = block.seatMoney[main::HumanSeat];
         if (money == 0) {
-            messageText = rules.noMoneyToBet + block.seatName[main::HumanSeat] + "!";
+            messageText = std::string(rules.noMoneyToBet) + block.seatName[main::HumanSeat] + "!";
             waitMessage();
             continue;
         }
