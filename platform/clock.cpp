@@ -141,10 +141,6 @@ void VirtualClock::advanceToNextTick() {
     advanceCycles(CyclesPerTick - cyclesOfDay_ % CyclesPerTick);
 }
 
-std::uint32_t VirtualClock::biosTicks() const {
-    return static_cast<std::uint32_t>(cyclesOfDay_ / CyclesPerTick);
-}
-
 TimeOfDay VirtualClock::timeOfDay() const {
     return timeFromSeconds(static_cast<double>(cyclesOfDay_) / PitHz);
 }

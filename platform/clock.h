@@ -59,7 +59,9 @@ class VirtualClock final : public Clock {
     VirtualClock();
     bool isVirtual() const override { return true; }
     std::uint64_t elapsedCycles() const override { return elapsed_; }
-    std::uint32_t biosTicks() const override;
+    std::uint32_t biosTicks() const override {
+        return static_cast<std::uint32_t>(cyclesOfDay_ / CyclesPerTick);
+    }
     TimeOfDay timeOfDay() const override;
     Date date() const override;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/cp437.h"
 
@@ -62,6 +63,86 @@ Cells cellsInside(int left, int top, int right, int bottom) {
 
 int roundToInt(double v) {
     return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9));
+}
+
+}  // namespace
+
+namespace {
+
+// A circle's rows by its radius: row dy of a quadrant (0..ry) from `inner` to `outer` pixels
+// off the centre, and the rows of its inside as a paint from the centre finds them on an empty
+// page (none when the centre is on the outline).
+struct CircleShape {
+    int ry = 0;
+    std::vector<std::pair<int, int>> outline;  // inner, outer by dy
+    struct Row {
+        int dy, left, right;
+    };
+    std::vector<Row> inside;
+};
+
+CircleShape makeCircleShape(int radius) {
+    CircleShape shape;
+    const int ry = roundToInt(radius * EgaScreen::Aspect);
+    shape.ry = ry;
+    // Row dy of a quadrant holds the run where the curve crosses that row's band
+    // [dy - 1/2, dy + 1/2]; each run reaches one column past the row above, so the outline has
+    // no gap a 4-connected paint could leak through.
+    auto across = [&](double band) {
+        if (band <= 0) return radius;
+        if (band >= ry) return 0;
+        return roundToInt(radius * std::sqrt(1.0 - (band / ry) * (band / ry)));
+    };
+    for (int dy = 0; dy <= ry; ++dy) {
+        int outer = across(dy - 0.5);
+        int inner = dy == ry ? 0 : std::min(across(dy + 0.5) + 1, outer);
+        shape.outline.emplace_back(inner, outer);
+    }
+    // The inside, on a grid one pixel wider than the circle all round.
+    const int w = 2 * radius + 3, h = 2 * ry + 3;
+    std::vector<std::uint8_t> grid(static_cast<std::size_t>(w) * h, 0);
+    auto at = [&](int dx, int dy) -> std::uint8_t& {
+        return grid[static_cast<std::size_t>(dy + ry + 1) * w + (dx + radius + 1)];
+    };
+    for (int dy = 0; dy <= ry; ++dy) {
+        auto [inner, outer] = shape.outline[static_cast<std::size_t>(dy)];
+        if (inner > outer) continue;
+        for (int row : {dy, -dy})
+            for (int dx = inner; dx <= outer; ++dx)
+                at(dx, row) = at(-dx, row) = 1;
+    }
+    if (at(0, 0) != 0) return shape;
+    std::vector<std::pair<int, int>> stack = {{0, 0}};
+    at(0, 0) = 2;
+    while (!stack.empty()) {
+        auto [dx, dy] = stack.back();
+        stack.pop_back();
+        // A leak to the grid's edge: no known inside.
+        if (std::abs(dx) > radius || std::abs(dy) > ry) return shape;
+        for (auto [nx, ny] : {std::pair{dx - 1, dy}, {dx + 1, dy}, {dx, dy - 1}, {dx, dy + 1}}) {
+            if (at(nx, ny) != 0) continue;
+            at(nx, ny) = 2;
+            stack.emplace_back(nx, ny);
+        }
+    }
+    for (int dy = -ry; dy <= ry; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (at(dx, dy) != 2) continue;
+            int right = dx;
+            while (right + 1 <= radius && at(right + 1, dy) == 2)
+                ++right;
+            shape.inside.push_back({dy, dx, right});
+            dx = right;
+        }
+    }
+    return shape;
+}
+
+const CircleShape& circleShape(int radius) {
+    static std::unordered_map<int, CircleShape> shapes;
+    auto it = shapes.find(radius);
+    if (it == shapes.end()) it = shapes.emplace(radius, makeCircleShape(radius)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -132,6 +213,13 @@ void storeEight(std::uint8_t* to, std::uint64_t eight) {
     }
 }
 
+// An image's row onto a page's: the two never overlap, so the compiler may take many pixels at
+// a time.
+void copyAttributes(std::uint8_t* __restrict to, const std::uint8_t* __restrict from, int count) {
+    for (int k = 0; k < count; ++k)
+        to[k] = from[k] & 15;
+}
+
 }  // namespace
 
 std::optional<ScreenImage> ScreenImage::decode(std::span<const std::uint8_t> bytes) {
@@ -174,6 +262,7 @@ EgaScreen::EgaScreen() {
 
 void EgaScreen::setMode() {
     shownWillChange();
+    lastCircle_.reset();
     for (int p = 0; p < Pages; ++p) {
         std::fill(pages_[p].begin(), pages_[p].end(), 0);
         text_[p].fill(Blank);
@@ -193,6 +282,7 @@ void EgaScreen::setMode() {
 }
 
 void EgaScreen::setPages(int drawing, int shown) {
+    lastCircle_.reset();
     if (drawing == 0 || drawing == 1) drawing_ = drawing;
     if ((shown == 0 || shown == 1) && shown != shown_) {
         shownWillChange();
@@ -318,28 +408,31 @@ void EgaScreen::circle(int x, int y, int radius, int colour) {
     setPoint(x, y);
     if (radius < 0) return;
     touchDrawingPage();
-    int ry = roundToInt(radius * Aspect);
+    const CircleShape& shape = circleShape(radius);
+    const int ry = shape.ry;
     if (ry == 0) {
         line(x - radius, y, x + radius, y, colour);
         return;
     }
-    // Row dy of a quadrant holds the run where the curve crosses that row's band
-    // [dy - 1/2, dy + 1/2]; each run reaches one column past the row above, so the outline has
-    // no gap a 4-connected paint could leak through.
-    auto across = [&](double band) {
-        if (band <= 0) return radius;
-        if (band >= ry) return 0;
-        return roundToInt(radius * std::sqrt(1.0 - (band / ry) * (band / ry)));
-    };
+    const bool whole = x - radius >= 0 && x + radius < Width && y - ry >= 0 && y + ry < Height;
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    std::uint8_t* page = pages_[drawing_].data();
     for (int dy = 0; dy <= ry; ++dy) {
-        int outer = across(dy - 0.5);
-        int inner = dy == ry ? 0 : std::min(across(dy + 0.5) + 1, outer);
+        auto [inner, outer] = shape.outline[static_cast<std::size_t>(dy)];
         if (inner > outer) continue;
         for (int row : {y + dy, y - dy}) {
-            run(x + inner, x + outer, row, colour);
-            run(x - outer, x - inner, row, colour);
+            if (!whole) {
+                run(x + inner, x + outer, row, colour);
+                run(x - outer, x - inner, row, colour);
+                continue;
+            }
+            // The outline's runs are a few pixels each, not worth a fill call.
+            std::uint8_t* centre = page + row * Width + x;
+            for (int dx = inner; dx <= outer; ++dx)
+                centre[dx] = centre[-dx] = ink;
         }
     }
+    if (whole) lastCircle_ = CircleDrawn{x, y, radius, colour & 15};
 }
 
 void EgaScreen::run(int x1, int x2, int y, int colour) {
@@ -355,7 +448,139 @@ void EgaScreen::paint(int x, int y, int paintColour, int borderColour) {
     paintFrom(x, y, paintColour, borderColour);
 }
 
+namespace {
+
+constexpr int MaskRows = 64;
+using RowMasks = std::array<std::uint64_t, MaskRows>;
+
+// The seed's part of a circle's inside that holds border pixels, each row a bit mask with the
+// pixel a radius left of the centre in bit 0. Null when the circle is too big for the masks.
+std::optional<RowMasks> floodInside(const CircleShape& shape, const std::uint8_t* page, int x,
+                                    int y, int radius, std::uint8_t border) {
+    const int ry = shape.ry;
+    if (2 * radius + 1 > 64 || 2 * ry + 1 > MaskRows) return std::nullopt;
+    RowMasks open{};
+    const std::uint64_t borders = 0x0101010101010101u * border;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F, High = 0x8080808080808080;
+    for (const auto& r : shape.inside) {
+        const std::uint8_t* row = page + (y + r.dy) * EgaScreen::Width + x;
+        std::uint64_t& bits = open[static_cast<std::size_t>(r.dy + ry)];
+        int k = r.left;
+        for (; k + 8 <= r.right + 1; k += 8) {
+            // Bit 7 of each byte where the pixel is not the border, gathered into eight bits.
+            std::uint64_t v = loadEight(row + k) ^ borders;
+            std::uint64_t notBorder = (((v & Low7) + Low7) | v) & High;
+            std::uint64_t eight = ((notBorder >> 7) * 0x0102040810204080u) >> 56;
+            bits |= eight << (k + radius);
+        }
+        for (; k <= r.right; ++k)
+            if (row[k] != border) bits |= std::uint64_t{1} << (k + radius);
+    }
+    RowMasks reached{};
+    const std::uint64_t seed = std::uint64_t{1} << radius;
+    if ((open[static_cast<std::size_t>(ry)] & seed) == 0) return reached;
+    const int rows = 2 * ry + 1;
+    reached[static_cast<std::size_t>(ry)] = seed;
+    auto grow = [&](int i) {
+        auto at = static_cast<std::size_t>(i);
+        std::uint64_t bits = reached[at];
+        if (i > 0) bits |= reached[at - 1];
+        if (i + 1 < rows) bits |= reached[at + 1];
+        bits &= open[at];
+        // Along the row both ways through open pixels, in doubling steps.
+        std::uint64_t up = bits, down = bits, upOpen = open[at], downOpen = open[at];
+        for (int step = 1; step < 64; step *= 2) {
+            up |= upOpen & (up << step);
+            upOpen &= upOpen << step;
+            down |= downOpen & (down >> step);
+            downOpen &= downOpen >> step;
+        }
+        bits = up | down;
+        bool grew = bits != reached[at];
+        reached[at] = bits;
+        return grew;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int i = 0; i < rows; ++i)
+            grew |= grow(i);
+        for (int i = rows - 1; i >= 0; --i)
+            grew |= grow(i);
+    }
+    return reached;
+}
+
+}  // namespace
+
+bool EgaScreen::paintInsideCircle(int x, int y, int paintColour, int borderColour) {
+    const auto border = static_cast<std::uint8_t>(borderColour & 15);
+    if (!lastCircle_ || lastCircle_->x != x || lastCircle_->y != y || lastCircle_->colour != border)
+        return false;
+    const CircleShape& shape = circleShape(lastCircle_->radius);
+    if (shape.inside.empty()) return false;
+    std::uint8_t* page = pages_[drawing_].data();
+    // The outline is all border, just drawn; an inside with no border pixel is all the paint
+    // reaches.
+    const std::uint64_t borders = 0x0101010101010101u * border;
+    auto hasBorder = [&](const CircleShape::Row& r) {
+        const std::uint8_t* row = page + (y + r.dy) * Width + x;
+        int k = r.left;
+        for (; k + 8 <= r.right + 1; k += 8) {
+            std::uint64_t v = loadEight(row + k) ^ borders;
+            if (((v - 0x0101010101010101u) & ~v & 0x8080808080808080u) != 0) return true;
+        }
+        for (; k <= r.right; ++k)
+            if (row[k] == border) return true;
+        return false;
+    };
+    if (std::any_of(shape.inside.begin(), shape.inside.end(), hasBorder)) {
+        // Then the paint takes the seed's part of the inside, which the outline still closes.
+        const int radius = lastCircle_->radius;
+        auto reached = floodInside(shape, page, x, y, radius, border);
+        if (!reached) return false;
+        // A seed on the border paints nothing and changes nothing.
+        if ((*reached)[static_cast<std::size_t>(shape.ry)] == 0) return true;
+        touchDrawingPage();
+        const auto paint = static_cast<std::uint8_t>(paintColour & 15);
+        // Eight pixels at a time: each mask byte spread over the bytes it stands for.
+        static const std::array<std::uint64_t, 256> byteMasks = [] {
+            std::array<std::uint64_t, 256> m{};
+            for (int b = 0; b < 256; ++b)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (b & (1 << bit)) m[static_cast<std::size_t>(b)] |= 0xFFull << (8 * bit);
+            return m;
+        }();
+        const std::uint64_t paints = 0x0101010101010101u * paint;
+        for (int i = 0; i <= 2 * shape.ry; ++i) {
+            std::uint8_t* row = page + (y + i - shape.ry) * Width + x - radius;
+            const std::uint64_t bits = (*reached)[static_cast<std::size_t>(i)];
+            if (bits == 0) continue;
+            int k = 0;
+            for (; k + 8 <= 2 * radius + 1; k += 8) {
+                std::uint64_t mask = byteMasks[(bits >> k) & 0xFF];
+                if (mask != 0) storeEight(row + k, (loadEight(row + k) & ~mask) | (paints & mask));
+            }
+            for (; k <= 2 * radius; ++k)
+                if ((bits >> k) & 1) row[k] = paint;
+        }
+        return true;
+    }
+    touchDrawingPage();
+    const auto paint = static_cast<std::uint8_t>(paintColour & 15);
+    const std::uint64_t paints = 0x0101010101010101u * paint;
+    for (const auto& r : shape.inside) {
+        std::uint8_t* row = page + (y + r.dy) * Width + x;
+        int k = r.left;
+        for (; k + 8 <= r.right + 1; k += 8)
+            storeEight(row + k, paints);
+        for (; k <= r.right; ++k)
+            row[k] = paint;
+    }
+    return true;
+}
+
 void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
+    if (paintInsideCircle(x, y, paintColour, borderColour)) return;
     std::uint8_t* page = pages_[drawing_].data();
     const auto border = static_cast<std::uint8_t>(borderColour & 15);
     if (x < 0 || x >= Width || y < 0 || y >= Height || page[y * Width + x] == border) return;
@@ -434,7 +659,10 @@ void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
     }
     for (int py = top; py <= bottom; ++py) {
         std::uint8_t* row = page + py * Width;
-        for (int px = leftmost; px <= rightmost; ++px)
+        int px = leftmost;
+        for (; px + 8 <= rightmost + 1; px += 8)
+            storeEight(row + px, loadEight(row + px) & 0x0F0F0F0F0F0F0F0Fu);
+        for (; px <= rightmost; ++px)
             row[px] &= 15;
     }
 }
@@ -443,11 +671,16 @@ void EgaScreen::paintFrom(int x, int y, int paintColour, int borderColour) {
 
 void EgaScreen::moveBy(double dx, double dy, bool drawing) {
     if (angle_ != 0) {
+        if (angle_ != turnedAngle_) {
+            double a = angle_ * std::numbers::pi / 180.0;
+            turnCos_ = std::cos(a);
+            turnSin_ = std::sin(a);
+            turnedAngle_ = angle_;
+        }
         // Turn as seen on the display, where a pixel is 1 / Aspect times as tall as wide.
-        double a = angle_ * std::numbers::pi / 180.0;
         double shownY = dy / Aspect;
-        double turnedX = dx * std::cos(a) + shownY * std::sin(a);
-        double turnedY = -dx * std::sin(a) + shownY * std::cos(a);
+        double turnedX = dx * turnCos_ + shownY * turnSin_;
+        double turnedY = -dx * turnSin_ + shownY * turnCos_;
         dx = turnedX;
         dy = turnedY * Aspect;
     }
@@ -555,12 +788,12 @@ void EgaScreen::put(int x, int y, const ScreenImage& image, PutMode mode) {
     int bottom = std::min(y + image.height - 1, Height - 1);
     touchDrawingPage();
     if (mode == PutMode::Copy) {
+        const int count = right - left + 1;
         for (int py = top; py <= bottom; ++py) {
             const std::uint8_t* from =
                 &image.pixels[static_cast<std::size_t>(py - y) * image.width + (left - x)];
             std::uint8_t* to = &pages_[drawing_][py * Width + left];
-            for (int k = 0; k <= right - left; ++k)
-                to[k] = from[k] & 15;
+            copyAttributes(to, from, count);
         }
         clearCoveredCells(left, top, right, bottom);
         putText(x, y, image.text);
@@ -643,32 +876,65 @@ void EgaScreen::advanceRow() {
         ++cursorRow_;
 }
 
-void EgaScreen::drawGlyph(std::uint8_t code) {
-    const std::uint8_t* glyph = &font8x14()[code * CellHeight];
-    const auto& spread = bitSpread();
+void EgaScreen::drawGlyphs(std::string_view codes) {
+    static const auto& font = font8x14();
+    static const auto& spread = bitSpread();
+    // Glyphs with no pixel set (the blank among them) are runs of ground.
+    static const std::array<bool, 256> empty = [] {
+        std::array<bool, 256> e{};
+        for (int c = 0; c < 256; ++c) {
+            const std::uint8_t* g = &font[static_cast<std::size_t>(c) * CellHeight];
+            e[static_cast<std::size_t>(c)] =
+                std::all_of(g, g + CellHeight, [](auto b) { return b == 0; });
+        }
+        return e;
+    }();
     const auto ink = static_cast<std::uint8_t>(colour_);
-    int left = (cursorColumn_ - 1) * CellWidth;
-    int top = (cursorRow_ - 1) * CellHeight;
-    std::uint8_t* pixel = &pages_[drawing_][top * Width + left];
-    for (int row = 0; row < CellHeight; ++row, pixel += Width)
-        storeEight(pixel, spread[glyph[row]] * ink);
-    text_[drawing_][(cursorRow_ - 1) * TextColumns + cursorColumn_ - 1] = code;
+    std::uint8_t* cell = &pages_[drawing_][((cursorRow_ - 1) * CellHeight) * Width +
+                                           (cursorColumn_ - 1) * CellWidth];
+    std::copy(codes.begin(), codes.end(),
+              text_[drawing_].begin() + (cursorRow_ - 1) * TextColumns + cursorColumn_ - 1);
+    for (std::size_t k = 0; k < codes.size();) {
+        const auto code = static_cast<std::uint8_t>(codes[k]);
+        if (empty[code]) {
+            std::size_t end = k + 1;
+            while (end < codes.size() && empty[static_cast<std::uint8_t>(codes[end])])
+                ++end;
+            std::uint8_t* pixel = cell + k * CellWidth;
+            for (int row = 0; row < CellHeight; ++row, pixel += Width)
+                std::memset(pixel, 0, (end - k) * CellWidth);
+            k = end;
+            continue;
+        }
+        const std::uint8_t* glyph = &font[code * CellHeight];
+        std::uint8_t* pixel = cell + k * CellWidth;
+        for (int row = 0; row < CellHeight; ++row, pixel += Width)
+            storeEight(pixel, spread[glyph[row]] * ink);
+        ++k;
+    }
 }
 
 void EgaScreen::print(std::string_view text) {
     if (text.empty()) return;
     touchDrawingPage();
-    for (char c : text) {
+    while (!text.empty()) {
         if (wrapPending_) {
             wrapPending_ = false;
             cursorColumn_ = 1;
             advanceRow();
         }
-        drawGlyph(static_cast<std::uint8_t>(c));
-        if (cursorColumn_ == TextColumns)
+        // What fits on the cursor's row goes at once.
+        std::size_t n =
+            std::min(text.size(), static_cast<std::size_t>(TextColumns - cursorColumn_ + 1));
+        drawGlyphs(text.substr(0, n));
+        text.remove_prefix(n);
+        int last = cursorColumn_ + static_cast<int>(n) - 1;
+        if (last == TextColumns) {
+            cursorColumn_ = TextColumns;
             wrapPending_ = true;
-        else
-            ++cursorColumn_;
+        } else {
+            cursorColumn_ = last + 1;
+        }
     }
 }
 

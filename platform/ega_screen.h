@@ -152,6 +152,7 @@ class EgaScreen {
     void touchDrawingPage() {
         if (drawing_ == shown_) shownWillChange();
         pageStamp_[drawing_] = ++stamp_;
+        lastCircle_.reset();
     }
     void shownWillChange() {
         if (shownChangeHook_) shownChangeHook_();
@@ -161,7 +162,8 @@ class EgaScreen {
     // Blanks the text cells lying wholly inside the rectangle.
     void clearCoveredCells(int x1, int y1, int x2, int y2);
     void putText(int x, int y, const ScreenImage::Text& text);
-    void drawGlyph(std::uint8_t code);
+    // Glyphs from the cursor on, all on its row.
+    void drawGlyphs(std::string_view codes);
     void scrollUp();
     void advanceRow();
 
@@ -175,6 +177,16 @@ class EgaScreen {
     std::uint64_t viewStamp_ = 0;
     std::function<void()> shownChangeHook_;
 
+    // The circle drawn last, if nothing has been drawn since and it lies wholly on the screen:
+    // a paint from its centre with its colour as the border cannot leave its inside, so it is
+    // done on the inside's rows alone.
+    struct CircleDrawn {
+        int x, y, radius, colour;
+    };
+    std::optional<CircleDrawn> lastCircle_;
+    // A paint that is one of those, done on the inside's rows; false when it is not.
+    bool paintInsideCircle(int x, int y, int paintColour, int borderColour);
+
     std::array<int, 16> palette_{};
     int drawing_ = 0;
     int shown_ = 0;
@@ -183,6 +195,10 @@ class EgaScreen {
     double pointX_ = 0;
     double pointY_ = 0;
     int angle_ = 0;
+    // The turn's cosine and sine, worked out once per angle.
+    int turnedAngle_ = 0;
+    double turnCos_ = 1;
+    double turnSin_ = 0;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     // A character in column 80 leaves the cursor there; the next one goes on at the next row.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,51 @@ TEST(EgaCircle, IsClippedAtTheEdges) {
     EXPECT_EQ(ega->point(32, 2), 5);
     EXPECT_EQ(ega->point(W - 28, 1), 0);  // would be there if x wrapped
     EXPECT_EQ(extentOf(*ega, 5).bottom, 2 + 22);
+}
+
+// A paint from a circle's centre just after the circle takes the circle's inside by its rows;
+// it must take what any paint takes. The same drawing with a dot set in between (which the
+// short way may not skip) is the reference.
+TEST(EgaPaint, RightAfterACircleTakesWhatAnyPaintTakes) {
+    struct Case {
+        const char* what;
+        int x, y, radius;
+        std::function<void(EgaScreen&)> under;  // drawn before the circle
+        bool paints = true;
+    };
+    const std::vector<Case> cases = {
+        {"an empty inside", 100, 80, 18, [](EgaScreen&) {}},
+        {"marks of other colours inside", 100, 80, 18,
+         [](EgaScreen& e) {
+             e.fillBox(90, 70, 110, 90, 5);
+             e.line(80, 60, 120, 100, 2);
+         }},
+        {"a border line across the inside", 100, 80, 18,
+         [](EgaScreen& e) { e.line(70, 84, 130, 84, 7); }},
+        {"a lone border pixel inside", 100, 80, 14, [](EgaScreen& e) { e.pset(104, 83, 7); }},
+        {"the seed on a border pixel", 100, 80, 18, [](EgaScreen& e) { e.pset(100, 80, 7); },
+         false},
+        {"a ring of another circle underneath", 110, 85, 18,
+         [](EgaScreen& e) { e.circle(100, 80, 18, 7); }},
+        {"partly off the screen", 5, 340, 18, [](EgaScreen& e) { e.fillBox(0, 330, 10, 349, 3); }},
+        {"a radius of one", 200, 200, 1, [](EgaScreen&) {}},
+    };
+    for (const auto& c : cases) {
+        auto shortWay = screen();
+        auto longWay = screen();
+        for (EgaScreen* e : {shortWay.get(), longWay.get()}) {
+            c.under(*e);
+            e->circle(c.x, c.y, c.radius, 7);
+        }
+        longWay->pset(639, 0, longWay->point(639, 0));
+        shortWay->paint(c.x, c.y, 12, 7);
+        longWay->paint(c.x, c.y, 12, 7);
+        int wrong = 0;
+        for (int i = 0; i < W * H; ++i)
+            wrong += shortWay->pixels(0)[i] != longWay->pixels(0)[i];
+        EXPECT_EQ(wrong, 0) << c.what;
+        EXPECT_EQ(extentOf(*longWay, 12).count > 0, c.paints) << c.what;
+    }
 }
 
 TEST(EgaPaint, StopsAtTheBorderAndPaintsOverOldMarks) {

@@ -118,8 +118,8 @@ bool Machine::showBeforeWaiting() {
 
 void Machine::poll(PollKind kind) {
     if (input_ != nullptr) input_->pump(*this);
-    presentIfDue();
-    std::uint32_t ticks = clock_->biosTicks();
+    if (presenter_ != nullptr) presentIfDue();
+    std::uint32_t ticks = currentTicks();
     bool changed = inputSerial_ != lastSerial_ || ticks != lastTicks_;
     quietPolls_ = changed ? 0 : quietPolls_ + 1;
     // The first look after news is not a spin: a wait that starts right after another one
@@ -148,7 +148,7 @@ void Machine::poll(PollKind kind) {
     }
     lastKind_ = kind;
     lastSerial_ = inputSerial_;
-    lastTicks_ = clock_->biosTicks();
+    lastTicks_ = currentTicks();
 }
 
 double Machine::secondsToNextTick() const {
@@ -158,7 +158,7 @@ double Machine::secondsToNextTick() const {
 
 std::uint32_t Machine::biosTicks() {
     poll(PollKind::Clock);
-    return clock_->biosTicks();
+    return currentTicks();
 }
 
 TimeOfDay Machine::timeOfDay() {

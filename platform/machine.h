@@ -192,6 +192,10 @@ class Machine {
     bool showBeforeWaiting();
     void poll(PollKind kind);
     double secondsToNextTick() const;
+    // The virtual clock is read many times a tick: without the virtual call.
+    std::uint32_t currentTicks() const {
+        return virtualClock_ != nullptr ? virtualClock_->biosTicks() : clock_->biosTicks();
+    }
 
     MachineConfig config_;
     std::unique_ptr<Clock> clock_;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -36,6 +37,21 @@ Decimal toDecimal(double value) {
 }  // namespace
 
 std::string numberString(float value) {
+    // Whole numbers of up to 7 digits are their own digits: most of what the game prints is
+    // whole dollars, and they need no decimal conversion.
+    if (value > -1e7f && value < 1e7f && value == std::trunc(value)) {
+        auto whole = static_cast<std::int32_t>(value);
+        char text[12];
+        char* at = text + sizeof text;
+        std::uint32_t rest =
+            whole < 0 ? static_cast<std::uint32_t>(-whole) : static_cast<std::uint32_t>(whole);
+        do {
+            *--at = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        *--at = whole < 0 ? '-' : ' ';
+        return std::string(at, text + sizeof text);
+    }
     Decimal d = toDecimal(value);
     if (d.isZero()) return " 0";
     std::string digits = d.digits;

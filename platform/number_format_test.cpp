@@ -35,6 +35,10 @@ TEST(NumberFormatString, MatchesTheLanguage) {
         {999999.9375f, " 999999.9"},
         // Largest fixed forms, then the first exponent forms.
         {9999999.0f, " 9999999"},
+        {-9999999.0f, "-9999999"},
+        {1048576.0f, " 1048576"},
+        {-1.0f, "-1"},
+        {-1e7f, "-1E+07"},
         {1e7f, " 1E+07"},
         {12345678.0f, " 1.234568E+07"},
         {0.1234567f, " .1234567"},

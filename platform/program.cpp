@@ -48,9 +48,11 @@ int runPrograms(Machine& machine, SharedBlock& block, const ProgramFactory& fact
             next = chain.fileName;
         }
         program.reset();
-        machine.trace().chain(next, block.returnCodeValue());
-        BlockTrace lines(machine.trace());
-        block.traceVariables(lines);
+        if (machine.trace().active()) {
+            machine.trace().chain(next, block.returnCodeValue());
+            BlockTrace lines(machine.trace());
+            block.traceVariables(lines);
+        }
         if (!programFileExists(machine.dos(), next)) {
             message = "Program file not found: " + next;
             return ExitMissingProgram;

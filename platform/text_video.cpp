@@ -1,5 +1,7 @@
 #include "platform/text_video.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -12,15 +14,40 @@ TextVideo::TextVideo(bool monochrome)
     setMode(mode_);
 }
 
-std::uint8_t TextVideo::peek(std::uint16_t seg, std::uint32_t offset) const {
-    if (seg != segment() || offset >= memory_.size()) return 0xFF;
-    return memory_[offset];
+void TextVideo::peekBytes(std::uint16_t seg, std::uint32_t offset,
+                          std::span<std::uint8_t> to) const {
+    std::size_t inside = 0;
+    if (seg == segment() && offset < memory_.size()) {
+        inside = std::min(to.size(), memory_.size() - offset);
+        std::copy_n(memory_.begin() + offset, inside, to.begin());
+    }
+    std::fill(to.begin() + static_cast<std::ptrdiff_t>(inside), to.end(), 0xFF);
 }
 
-void TextVideo::poke(std::uint16_t seg, std::uint32_t offset, std::uint8_t value) {
+void TextVideo::pokeBytes(std::uint16_t seg, std::uint32_t offset,
+                          std::span<const std::uint8_t> from) {
     if (seg != segment() || offset >= memory_.size()) return;
-    memory_[offset] = value;
-    ++generation_;
+    std::size_t inside = std::min(from.size(), memory_.size() - offset);
+    std::copy_n(from.begin(), inside, memory_.begin() + offset);
+    generation_ += inside;
+}
+
+void TextVideo::pokeCells(std::uint16_t seg, std::uint32_t offset, std::string_view characters,
+                          std::uint8_t attribute) {
+    if (seg != segment() || offset >= memory_.size()) return;
+    std::size_t room = memory_.size() - offset;
+    std::size_t cells = std::min(characters.size(), room / 2);
+    std::uint8_t* at = memory_.data() + offset;
+    for (std::size_t i = 0; i < cells; ++i, at += 2) {
+        at[0] = static_cast<std::uint8_t>(characters[i]);
+        at[1] = attribute;
+    }
+    generation_ += 2 * cells;
+    // A last character with no room for its attribute.
+    if (cells < characters.size() && room % 2 == 1) {
+        *at = static_cast<std::uint8_t>(characters[cells]);
+        ++generation_;
+    }
 }
 
 void TextVideo::setMode(int mode) {

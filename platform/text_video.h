@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -31,8 +33,22 @@ class TextVideo {
     std::uint16_t segment() const { return monochrome_ ? MonoSegment : ColourSegment; }
 
     // Memory at segment:offset; the other adapter's segment has no memory (reads give FFh).
-    std::uint8_t peek(std::uint16_t segment, std::uint32_t offset) const;
-    void poke(std::uint16_t segment, std::uint32_t offset, std::uint8_t value);
+    // Inline: the text screens go through them byte by byte.
+    std::uint8_t peek(std::uint16_t seg, std::uint32_t offset) const {
+        if (seg != segment() || offset >= memory_.size()) return 0xFF;
+        return memory_[offset];
+    }
+    void poke(std::uint16_t seg, std::uint32_t offset, std::uint8_t value) {
+        if (seg != segment() || offset >= memory_.size()) return;
+        memory_[offset] = value;
+        ++generation_;
+    }
+    // Cells from offset on: each character with the attribute after it, two pokes a cell.
+    void pokeCells(std::uint16_t seg, std::uint32_t offset, std::string_view characters,
+                   std::uint8_t attribute);
+    // As many peeks or pokes from offset on, one after the other.
+    void peekBytes(std::uint16_t seg, std::uint32_t offset, std::span<std::uint8_t> to) const;
+    void pokeBytes(std::uint16_t seg, std::uint32_t offset, std::span<const std::uint8_t> from);
     std::uint8_t* page(int p) { return &memory_[static_cast<std::size_t>(p) * PageBytes]; }
     const std::uint8_t* page(int p) const {
         return &memory_[static_cast<std::size_t>(p) * PageBytes];

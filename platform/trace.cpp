@@ -16,6 +16,7 @@ Trace Trace::none() {
 }
 
 void Trace::line(std::string_view text) {
+    if (!active()) return;
     if (keep_) lines_.emplace_back(text);
     if (stream_.is_open()) {
         stream_ << text << '\n';
@@ -24,14 +25,17 @@ void Trace::line(std::string_view text) {
 }
 
 void Trace::chain(std::string_view name, int returnCode) {
+    if (!active()) return;
     line("chain " + std::string(name) + " " + std::to_string(returnCode));
 }
 
 void Trace::block(std::string_view variable, std::string_view value) {
+    if (!active()) return;
     line("block " + std::string(variable) + " " + std::string(value));
 }
 
 void Trace::say(std::string_view speaker, const int (&voice)[4], std::string_view text) {
+    if (!active()) return;
     std::string s = "say " + cp437ToUtf8(speaker);
     for (int v : voice)
         s += " " + std::to_string(v);
@@ -39,6 +43,7 @@ void Trace::say(std::string_view speaker, const int (&voice)[4], std::string_vie
 }
 
 void Trace::bet(int seat, std::string_view amount, std::string_view pot) {
+    if (!active()) return;
     line("bet " + std::to_string(seat) + " " + std::string(amount) + " " + std::string(pot));
 }
 
@@ -51,22 +56,27 @@ std::string shortNumber(double v) {
 }  // namespace
 
 void Trace::tone(double hertz, double ticks) {
+    if (!active()) return;
     line("tone " + shortNumber(hertz) + " " + shortNumber(ticks));
 }
 
 void Trace::play(std::string_view macro) {
+    if (!active()) return;
     line("play " + cp437ToUtf8(macro));
 }
 
 void Trace::write(std::string_view name, long bytes) {
+    if (!active()) return;
     line("write " + cp437ToUtf8(name) + " " + std::to_string(bytes));
 }
 
 void Trace::remove(std::string_view name) {
+    if (!active()) return;
     line("delete " + cp437ToUtf8(name));
 }
 
 void Trace::end(int status) {
+    if (!active()) return;
     line("end " + std::to_string(status));
 }
 

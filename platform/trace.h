@@ -19,6 +19,8 @@ class Trace {
     static Trace none();
 
     bool open() const { return stream_.is_open(); }
+    // Whether a line goes anywhere: callers skip building lines nobody reads.
+    bool active() const { return keep_ || stream_.is_open(); }
 
     // A whole line without its end; callers use the formatters below.
     void line(std::string_view text);

@@ -31,9 +31,16 @@ void putCell(TextVideo& video, std::uint16_t segment, int page, int row, int col
 
 void putCells(TextVideo& video, std::uint16_t segment, int page, int row, int column,
               std::string_view text, std::uint8_t attr) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        putCell(video, segment, page, row, column + static_cast<int>(i),
-                static_cast<std::uint8_t>(text[i]), attr);
+    if (page < 0 || page >= TextVideo::Pages) return;
+    // The cells on the page are one stretch of the text.
+    long first = long{row - 1} * TextVideo::Columns + (column - 1);
+    long from = std::max(0L, -first);
+    long to = std::min(static_cast<long>(text.size()), ScreenCells - first);
+    if (from >= to) return;
+    long at = long{page} * TextVideo::PageBytes + (first + from) * 2;
+    video.pokeCells(
+        segment, static_cast<std::uint32_t>(at),
+        text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)), attr);
 }
 
 struct Frame {
@@ -123,17 +130,11 @@ void readScreenCells(Machine& machine, std::int16_t page, std::string& buffer, s
 }
 
 void saveScreen(Machine& machine, ScreenBuffer& buffer) {
-    const TextVideo& video = machine.textVideo();
-    std::uint16_t segment = videoSegment(machine);
-    for (std::size_t i = 0; i < buffer.size(); ++i)
-        buffer[i] = video.peek(segment, static_cast<std::uint32_t>(i));
+    machine.textVideo().peekBytes(videoSegment(machine), 0, buffer);
 }
 
 void restoreScreen(Machine& machine, const ScreenBuffer& buffer) {
-    TextVideo& video = machine.textVideo();
-    std::uint16_t segment = videoSegment(machine);
-    for (std::size_t i = 0; i < buffer.size(); ++i)
-        video.poke(segment, static_cast<std::uint32_t>(i), buffer[i]);
+    machine.textVideo().pokeBytes(videoSegment(machine), 0, buffer);
 }
 
 void drawWindowBox(Machine& machine, std::int16_t left, std::int16_t top, std::int16_t right,

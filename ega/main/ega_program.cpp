@@ -1,7 +1,10 @@
 #include "ega/main/ega_program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/number_format.h"
 #include "platform/program_flow.h"
@@ -111,17 +114,57 @@ void EgaProgram::reportCardRead() {
     printAt(24, 1, report);
 }
 
-void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {
-    // The same picture is put again and again (a portrait for every remark, the card back for
-    // every deal): decoding it once is what the screen's time goes to otherwise.
-    auto hit = std::find_if(decoded_.begin(), decoded_.end(),
-                            [&](const Decoded& d) { return d.bytes == buffer; });
-    if (hit == decoded_.end()) {
-        if (decoded_.size() == 16) decoded_.pop_back();
-        decoded_.insert(decoded_.begin(), Decoded{buffer, ScreenImage::decode(buffer)});
-        hit = decoded_.begin();
+namespace {
+
+// The pictures and cards decoded so far, by their bytes. The same few dozen are put again and
+// again, hand after hand and program after program: each is decoded once a run.
+class DecodedPictures {
+  public:
+    const std::optional<ScreenImage>& decoded(const std::vector<std::uint8_t>& bytes) {
+        std::uint64_t key = hashOf(bytes);
+        auto [first, last] = entries_.equal_range(key);
+        for (auto it = first; it != last; ++it)
+            if (it->second.bytes == bytes) return it->second.image;
+        if (entries_.size() >= MaxEntries) entries_.clear();
+        return entries_.emplace(key, Entry{bytes, ScreenImage::decode(bytes)})->second.image;
     }
-    if (hit->image) screen.put(x, y, *hit->image, PutMode::Copy);
+
+  private:
+    static constexpr std::size_t MaxEntries = 256;
+    struct Entry {
+        std::vector<std::uint8_t> bytes;
+        std::optional<ScreenImage> image;
+    };
+
+    // The size, the start and words spread over the rest: pictures of one size differ there,
+    // and the bytes are compared in full anyway.
+    static std::uint64_t hashOf(const std::vector<std::uint8_t>& bytes) {
+        std::uint64_t h = 0xcbf29ce484222325u ^ bytes.size();
+        auto mix = [&h](std::uint64_t word) {
+            h = (h ^ word) * 0x100000001b3u;
+            h ^= h >> 29;
+        };
+        const std::size_t words = bytes.size() / 8;
+        const std::size_t step = std::max<std::size_t>(1, words / 64);
+        for (std::size_t w = 0; w < words; w += w < 8 ? 1 : step) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + 8 * w, 8);
+            mix(word);
+        }
+        for (std::size_t i = 8 * words; i < bytes.size(); ++i)
+            mix(bytes[i]);
+        return h;
+    }
+
+    std::unordered_multimap<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace
+
+void EgaProgram::putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y) {
+    static DecodedPictures pictures;
+    const std::optional<ScreenImage>& image = pictures.decoded(buffer);
+    if (image) screen.put(x, y, *image, PutMode::Copy);
 }
 
 void EgaProgram::putCard(int x, int y) {

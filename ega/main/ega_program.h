@@ -176,13 +176,6 @@ class EgaProgram : public platform::Program {
 
   private:
     void putBuffer(const std::vector<std::uint8_t>& buffer, int x, int y);
-
-    struct Decoded {
-        std::vector<std::uint8_t> bytes;
-        std::optional<platform::ScreenImage> image;
-    };
-    // The pictures and cards last decoded, the newest first.
-    std::vector<Decoded> decoded_;
 };
 
 }  // namespace ega::main
