@@ -15,14 +15,6 @@ using text::stud::TextCard;
 
 using TextDraw = Scenario;
 
-std::vector<std::string> screenRows(const std::string& dump) {
-    std::vector<std::string> rows;
-    std::stringstream in(dump);
-    for (std::string row; std::getline(in, row) && rows.size() < 25;)
-        rows.push_back(platform::utf8ToCp437(row));
-    return rows;
-}
-
 // The cards of a row of boxes from column 28 whose ranks stand on ROW (1-based).
 std::vector<std::string> cardsOnRow(const std::vector<std::string>& rows, int row, int n) {
     std::vector<std::string> out;
@@ -32,10 +24,6 @@ std::vector<std::string> cardsOnRow(const std::vector<std::string>& rows, int ro
         out.push_back(rank + rows[row].substr(29 + 4 * j, 1));
     }
     return out;
-}
-
-std::string shown(const TextCard& c) {
-    return c.rankText() + c.suitText();
 }
 
 TEST_F(TextDraw, ThePlayerThrowsTwoCardsAndGetsTheNextTwoOfTheDeckLastDealtFirst) {

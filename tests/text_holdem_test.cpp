@@ -15,26 +15,6 @@ using text::stud::TextCard;
 
 using TextHoldem = Scenario;
 
-std::vector<std::string> screenRows(const std::string& dump) {
-    std::vector<std::string> rows;
-    std::stringstream in(dump);
-    for (std::string row; std::getline(in, row) && rows.size() < 25;)
-        rows.push_back(platform::utf8ToCp437(row));
-    return rows;
-}
-
-// The card whose rank stands at ROW, COLUMN (1-based) and its suit one row down, one right.
-std::string cardAt(const std::vector<std::string>& rows, int row, int column) {
-    std::string rank =
-        rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1), 2);
-    if (rank[1] != 'O') rank.resize(1);
-    return rank + rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-std::string shown(const TextCard& c) {
-    return c.rankText() + c.suitText();
-}
-
 TEST_F(TextHoldem, TheHoleCardsTheBoardFromTheDeckAndZadisFiveAtTheShowdown) {
     // Practice mode, Texas hold 'em only.
     const text::main::Settings practice{0, 2, 7, 1, 15, 4, 1, 3, 4};

@@ -17,6 +17,7 @@
 #include "text/edition.h"
 #include "text/main/game_setup.h"
 #include "text/main/quil.h"
+#include "text/stud/card.h"
 
 namespace text_runs {
 
@@ -124,6 +125,28 @@ inline bool tracedDeckIsWhole(const std::string& value) {
     for (int c = 0; c < 52; ++c)
         want.insert("\"" + platform::cp437ToUtf8(text::main::cardString(c)) + "\"");
     return std::set<std::string>(slots.begin(), slots.end() - 1) == want;
+}
+
+// The screen dump's 25 rows in code page 437.
+inline std::vector<std::string> screenRows(const std::string& dump) {
+    std::vector<std::string> rows;
+    std::stringstream in(dump);
+    for (std::string row; std::getline(in, row) && rows.size() < 25;)
+        rows.push_back(platform::utf8ToCp437(row));
+    return rows;
+}
+
+// The card whose rank stands at ROW, COLUMN (1-based) and its suit one row down, one right.
+inline std::string cardAt(const std::vector<std::string>& rows, int row, int column) {
+    std::string rank =
+        rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1), 2);
+    if (rank[1] != 'O') rank.resize(1);
+    return rank + rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+// A card as the table prints it: "1O" for a ten, then the suit glyph.
+inline std::string shown(const text::stud::TextCard& c) {
+    return c.rankText() + c.suitText();
 }
 
 }  // namespace text_runs
